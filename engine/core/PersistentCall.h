@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldIO.h"
+#include "engine/core/Registry.h"
+#include "engine/json/Json.h"
+
+namespace engine {
+
+/// A call wired in a scene file: a method of a component on some object, with an
+/// optional argument ({"target": id, "component": "ClickSound", "method": "PlaySound"}).
+struct PersistentCall {
+  Ref<Component> target;
+  const TypeInfo::Method* method = nullptr;
+  std::shared_ptr<const Json> argument;
+
+  /// Calls the method if the target still exists. A throw reaches the caller.
+  void Invoke() const;
+};
+
+template <>
+struct FieldIO<PersistentCall> {
+  static void Read(PersistentCall& out, const Json& value, LoadContext& context);
+};
+
+}  // namespace engine
