@@ -52,9 +52,14 @@ struct FieldIO<T, std::enable_if_t<std::is_enum_v<T>>> {
   }
 };
 
-template <class T>
-struct FieldIO<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static void Read(T& out, const Json& value, LoadContext&) { out = static_cast<T>(value.AsDouble()); }
+template <>
+struct FieldIO<float> {
+  static void Read(float& out, const Json& value, LoadContext&) { out = value.AsFloat(); }
+};
+
+template <>
+struct FieldIO<double> {
+  static void Read(double& out, const Json& value, LoadContext&) { out = value.AsDouble(); }
 };
 
 template <>
@@ -68,7 +73,7 @@ struct FieldIO<glm::vec<N, float, glm::defaultp>> {
     if (!value.IsArray() || value.size() != static_cast<std::size_t>(N)) {
       throw std::invalid_argument("expected an array of " + std::to_string(N) + " numbers");
     }
-    for (int i = 0; i < N; ++i) out[i] = static_cast<float>(value[static_cast<std::size_t>(i)].AsDouble());
+    for (int i = 0; i < N; ++i) out[i] = value[static_cast<std::size_t>(i)].AsFloat();
   }
 };
 

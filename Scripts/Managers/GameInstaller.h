@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Installer.h"
+#include "engine/core/Schema.h"
+
+class GameManager;
+class MoneyManager;
+
+/// Binds the game-wide managers, each to its one instance in the project scene.
+class GameInstaller : public engine::Installer {
+ public:
+  static void Describe(engine::Schema<GameInstaller>& s) {
+    s.Field("gameManager", &GameInstaller::gameManager).Field("moneyManager", &GameInstaller::moneyManager);
+  }
+
+  void InstallBindings() override;
+
+ private:
+  engine::Ref<GameManager> gameManager;
+  engine::Ref<MoneyManager> moneyManager;
+};

@@ -1,0 +1,79 @@
+#include "app/Game.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/FilePreferenceStore.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/LocalAdsNetwork.h"
+#include "engine/platform/LocalAnalytics.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
+#include "engine/runtime/Runtime.h"
+
+namespace larnwick {
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void RequestStop(int) { stopRequested = true; }
+
+engine::PlatformServices RealServices(const Options& options, engine::Log& log) {
+  std::filesystem::path data = engine::DataDirectory(options.dataDir);
+  engine::PlatformServices services;
+  services.preferences = std::make_unique<engine::FilePreferenceStore>(data / "preferences.json", log);
+  services.ads = std::make_unique<engine::LocalAdsNetwork>(log);
+  services.analytics = std::make_unique<engine::LocalAnalytics>(data / "analytics.jsonl", log);
+  auto application = std::make_unique<engine::Application>();
+  if (options.language) application->SetLanguageOverride(*options.language);
+  services.application = std::move(application);
+  services.resources = std::make_unique<engine::Resources>(options.assets / "Resources", log);
+  services.random = std::make_unique<engine::Random>(options.seed);
+  services.haptics = std::make_unique<engine::Haptics>();
+  return services;
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+  engine::World world;
+  world.log().AddSink(engine::Log::Stderr());
+  if (!options.headless) {
+    world.log().Info("No window in this build yet: running headless");
+  }
+  engine::InstallPlatform(world, RealServices(options, world.log()));
+  engine::InstallInput(world);
+  engine::InstallTweens(world);
+  engine::InstallPrefabs(world, options.assets / "prefabs");
+  if (!engine::LoadSceneList(world, options.assets / "scenes") || !world.Boot()) return 1;
+
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+  const auto& application = world.Get<engine::Application>();
+  using Clock = std::chrono::steady_clock;
+  auto previous = Clock::now();
+  for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    if (stopRequested || application.quitRequested()) break;
+    float dt = 0.0f;
+    if (options.fixedDt || options.frames) {
+      // A counted run is a recording: every frame lasts the same, and nothing waits.
+      dt = options.fixedDt.value_or(1.0f / static_cast<float>(application.targetFrameRate()));
+    } else {
+      auto budget = std::chrono::duration<double>(1.0 / application.targetFrameRate());
+      std::this_thread::sleep_until(previous + std::chrono::duration_cast<Clock::duration>(budget));
+      auto now = Clock::now();
+      dt = std::chrono::duration<float>(now - previous).count();
+      previous = now;
+    }
+    world.RunFrame(dt);
+  }
+  return 0;
+}
+
+}  // namespace larnwick

@@ -1,0 +1,90 @@
+#include "engine/runtime/Runtime.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Prefab.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/json/JsonText.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/LocalAdsNetwork.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+T* Keep(World& world, std::unique_ptr<T> service) {
+  return service ? &world.Add(std::move(service)) : nullptr;
+}
+
+}  // namespace
+
+void InstallPlatform(World& world, PlatformServices services) {
+  Keep(world, std::move(services.preferences));
+  Keep(world, std::move(services.application));
+  Keep(world, std::move(services.resources));
+  Keep(world, std::move(services.random));
+  Keep(world, std::move(services.haptics));
+  if (LocalAdsNetwork* ads = Keep(world, std::move(services.ads))) {
+    world.AddExternal<AdsMediation>(*ads);
+    world.AddFrameStep(FrameStage::Services, "ads network", [&world, ads] { ads->Tick(world.time().unscaledDeltaTime); });
+  }
+  if (Analytics* analytics = Keep(world, std::move(services.analytics))) {
+    world.AddFrameStep(FrameStage::Services, "analytics", [analytics] { analytics->Tick(); });
+  }
+}
+
+Input& InstallInput(World& world) {
+  Input& input = world.Add(std::make_unique<Input>());
+  world.AddFrameStep(FrameStage::Input, "input", [&world, &input] { input.BeginFrame(world.time().unscaledDeltaTime); });
+  return input;
+}
+
+TweenManager& InstallTweens(World& world) {
+  TweenManager& tweens = world.Add(std::make_unique<TweenManager>(world.log()));
+  world.AddFrameStep(FrameStage::Tweens, "tweens", [&world, &tweens] {
+    tweens.Advance(world.time().deltaTime, world.time().unscaledDeltaTime);
+  });
+  return tweens;
+}
+
+void InstallPrefabs(World& world, const std::filesystem::path& folder) {
+  world.Add(std::make_unique<PrefabLibrary>(folder, world.log()));
+}
+
+bool LoadSceneList(World& world, const std::filesystem::path& scenesFolder) {
+  std::filesystem::path file = scenesFolder / "build.json";
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  JsonParseResult parsed = ParseJson(text.str());
+  const Json* project = parsed.value && parsed.value->IsObject() ? parsed.value->Find("project") : nullptr;
+  const Json* scenes = parsed.value && parsed.value->IsObject() ? parsed.value->Find("scenes") : nullptr;
+  if (!in || !project || !project->IsString() || !scenes || !scenes->IsArray()) {
+    world.log().Error("Build list " + file.string() + " must be {\"project\": file, \"scenes\": [files]}" +
+                      (parsed.error.empty() ? "" : ": " + parsed.error));
+    return false;
+  }
+  SceneList list;
+  list.projectScene = scenesFolder / project->AsString();
+  for (std::size_t i = 0; i < scenes->size(); ++i) {
+    const Json& scene = (*scenes)[i];
+    if (!scene.IsString()) {
+      world.log().Error("Build list " + file.string() + ": scene " + std::to_string(i) + " is not a file name");
+      return false;
+    }
+    list.buildScenes.push_back(scenesFolder / scene.AsString());
+  }
+  world.SetSceneList(std::move(list));
+  return true;
+}
+
+}  // namespace engine
