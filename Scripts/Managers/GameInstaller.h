@@ -4,13 +4,16 @@
 #include "engine/core/Schema.h"
 
 class GameManager;
+class InputManager;
 class MoneyManager;
 
 /// Binds the game-wide managers, each to its one instance in the project scene.
 class GameInstaller : public engine::Installer {
  public:
   static void Describe(engine::Schema<GameInstaller>& s) {
-    s.Field("gameManager", &GameInstaller::gameManager).Field("moneyManager", &GameInstaller::moneyManager);
+    s.Field("gameManager", &GameInstaller::gameManager)
+        .Field("moneyManager", &GameInstaller::moneyManager)
+        .Field("inputManager", &GameInstaller::inputManager);
   }
 
   void InstallBindings() override;
@@ -18,4 +21,5 @@ class GameInstaller : public engine::Installer {
  private:
   engine::Ref<GameManager> gameManager;
   engine::Ref<MoneyManager> moneyManager;
+  engine::Ref<InputManager> inputManager;
 };

@@ -1,0 +1,3 @@
+#include "Scripts/Managers/InputManager.h"
+
+ENGINE_COMPONENT(InputManager);
