@@ -11,6 +11,7 @@ namespace pelko {
 class SaveData {
  public:
   virtual ~SaveData() = default;
+  bool operator==(const SaveData&) const = default;
 };
 
 /// Thrown when a stored text cannot be read into a record (a root that is not an
