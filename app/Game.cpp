@@ -1,10 +1,13 @@
 #include "app/Game.h"
 
+#include <iostream>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
+#include "app/Automation.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataDirectory.h"
@@ -21,6 +24,9 @@ namespace larnwick {
 namespace {
 
 std::atomic<bool> stopRequested{false};
+
+// Frame time of a counted run when --fixed-dt is not given: the game's 60 frames a second.
+constexpr float kRecordedFrameTime = 1.0f / 60.0f;
 
 void RequestStop(int) { stopRequested = true; }
 
@@ -42,6 +48,15 @@ engine::PlatformServices RealServices(const Options& options, engine::Log& log) 
 }  // namespace
 
 int RunGame(const Options& options) {
+  std::optional<AutomationScript> script;
+  if (options.script) {
+    std::string error;
+    script = AutomationScript::Load(*options.script, error);
+    if (!script) {
+      std::cerr << "larnwick: " << error << "\n";
+      return 2;
+    }
+  }
   engine::World world;
   world.log().AddSink(engine::Log::Stderr());
   if (!options.headless) {
@@ -52,6 +67,8 @@ int RunGame(const Options& options) {
   engine::InstallTweens(world);
   engine::InstallPrefabs(world, options.assets / "prefabs");
   if (!engine::LoadSceneList(world, options.assets / "scenes") || !world.Boot()) return 1;
+  std::optional<Automation> automation;
+  if (script) automation.emplace(std::move(*script), world, std::cout);
 
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
@@ -59,11 +76,12 @@ int RunGame(const Options& options) {
   using Clock = std::chrono::steady_clock;
   auto previous = Clock::now();
   for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-    if (stopRequested || application.quitRequested()) break;
+    if (automation) automation->BeforeFrame();
+    if (stopRequested || application.quitRequested() || (automation && automation->quitRequested())) break;
     float dt = 0.0f;
     if (options.fixedDt || options.frames) {
       // A counted run is a recording: every frame lasts the same, and nothing waits.
-      dt = options.fixedDt.value_or(1.0f / static_cast<float>(application.targetFrameRate()));
+      dt = options.fixedDt.value_or(kRecordedFrameTime);
     } else {
       auto budget = std::chrono::duration<double>(1.0 / application.targetFrameRate());
       std::this_thread::sleep_until(previous + std::chrono::duration_cast<Clock::duration>(budget));
@@ -73,7 +91,7 @@ int RunGame(const Options& options) {
     }
     world.RunFrame(dt);
   }
-  return 0;
+  return automation && automation->failed() ? 3 : 0;
 }
 
 }  // namespace larnwick

@@ -18,7 +18,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
   return "usage: larnwick [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR] [--lang en|ru]\n"
-         "                [--seed N] [--assets DIR]\n";
+         "                [--seed N] [--script FILE] [--assets DIR]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, std::string& error) {
@@ -71,6 +71,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         if (v) error = "--seed takes a whole number";
         return std::nullopt;
       }
+    } else if (flag == "--script") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      options.script = *v;
     } else if (flag == "--assets") {
       const std::string* v = value();
       if (!v) return std::nullopt;

@@ -21,6 +21,8 @@ struct Options {
   std::optional<std::string> language;
   std::uint64_t seed = 0;
   std::filesystem::path assets;
+  /// An automation script to play (see the README).
+  std::optional<std::string> script;
   bool help = false;
 };
 
