@@ -32,7 +32,9 @@ void Log::RemoveSink(std::size_t index) {
 
 Log::Sink Log::Stderr() {
   return [](LogLevel level, std::string_view text) {
-    std::string line = "[" + std::string(LevelName(level)) + "] " + std::string(text) + "\n";
+    std::string line;
+    line.reserve(text.size() + 12);
+    line.append("[").append(LevelName(level)).append("] ").append(text).append("\n");
     std::fwrite(line.data(), 1, line.size(), stderr);
   };
 }
