@@ -27,6 +27,9 @@ std::atomic<bool> stopRequested{false};
 
 // Frame time of a counted run when --fixed-dt is not given: the game's 60 frames a second.
 constexpr float kRecordedFrameTime = 1.0f / 60.0f;
+// The screen of a headless run, and the window's first size.
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
 
 void RequestStop(int) { stopRequested = true; }
 
@@ -65,6 +68,8 @@ int RunGame(const Options& options) {
   engine::InstallPlatform(world, RealServices(options, world.log()));
   engine::InstallInput(world);
   engine::InstallTweens(world);
+  engine::InstallUi(world, kWindowWidth, kWindowHeight);
+  engine::InstallCameras(world);
   engine::InstallPrefabs(world, options.assets / "prefabs");
   if (!engine::LoadSceneList(world, options.assets / "scenes") || !world.Boot()) return 1;
   std::optional<Automation> automation;

@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/camera/ImpulseSource.h"
+#include "engine/camera/ImpulseDefinition.h"
 
 namespace engine {
 namespace {
@@ -16,15 +16,15 @@ bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && st
 
 ImpulseChannel::ImpulseChannel(std::uint32_t seed) : rng_(seed) {}
 
-void ImpulseChannel::Add(const ImpulseSource& source, glm::vec3 position, glm::vec3 velocity, float now) {
+void ImpulseChannel::Add(const ImpulseDefinition& definition, glm::vec3 position, glm::vec3 velocity, float now) {
   RemoveExpired(now);
   if (!Finite(position) || !Finite(velocity) || !std::isfinite(now)) return;
   const float magnitude = glm::length(velocity);
   if (!(magnitude > 0.0f)) return;
   // Up to 100 s into the signal, so overlapping impulses are out of step.
   const float offset = static_cast<float>(rng_() >> 8) * (100.0f / 16777216.0f);
-  impulses_.push_back({position, velocity, magnitude, now, offset, source.envelope, source.signal,
-                       source.impactRadius, source.dissipationDistance});
+  impulses_.push_back({position, velocity, magnitude, now, offset, definition.envelope, definition.signal,
+                       definition.impactRadius, definition.dissipationDistance});
 }
 
 float ImpulseChannel::Attenuation(const Impulse& impulse, glm::vec3 listener) {

@@ -12,20 +12,21 @@
 
 namespace engine {
 
-class ImpulseSource;
+class ImpulseDefinition;
 
 /// The impulses live in one world: sources add to it, camera listeners read the
-/// summed shake at their position. A plain object the World owns; times are the
-/// world's scaled time, so the shake holds still while the time scale is 0.
+/// summed shake at their position. The world's CameraRigs system holds one; times
+/// are the world's scaled time, so the shake holds still while the time scale is 0.
 class ImpulseChannel {
  public:
   /// `seed` picks where in its signal each new impulse starts, so repeated impacts
   /// do not all shake alike, yet a run with the same seed repeats exactly.
   explicit ImpulseChannel(std::uint32_t seed = 0);
 
-  /// Adds an impulse from `source` at `position` with `velocity`, starting at `now`.
-  /// A zero (or non-finite) velocity adds nothing. Impulses ended by `now` are dropped.
-  void Add(const ImpulseSource& source, glm::vec3 position, glm::vec3 velocity, float now);
+  /// Adds an impulse shaped by `definition` at `position` with `velocity`, starting at
+  /// `now`. A zero (or non-finite) velocity adds nothing. Impulses ended by `now` are
+  /// dropped.
+  void Add(const ImpulseDefinition& definition, glm::vec3 position, glm::vec3 velocity, float now);
 
   /// The summed shake offset (units) a listener at `listener` feels at `now`: each
   /// live impulse's signal × |velocity| × envelope × attenuation by distance.

@@ -1,17 +1,25 @@
 #include "engine/camera/ImpulseSource.h"
 
-#include "engine/camera/ImpulseChannel.h"
+#include "engine/camera/CameraFieldIO.h"
+#include "engine/camera/CameraRigs.h"
+#include "engine/core/Schema.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
-void ImpulseSource::GenerateImpulse(ImpulseChannel& channel, glm::vec3 position, float force,
-                                    float now) const {
-  GenerateImpulseWithVelocity(channel, position, defaultVelocity * force, now);
+void ImpulseSource::Describe(Schema<ImpulseSource>& s) { s.Field("definition", &ImpulseSource::definition); }
+
+void ImpulseSource::GenerateImpulse(float force) {
+  GenerateImpulseWithVelocity(definition.defaultVelocity * force);
 }
 
-void ImpulseSource::GenerateImpulseWithVelocity(ImpulseChannel& channel, glm::vec3 position,
-                                                glm::vec3 velocity, float now) const {
-  channel.Add(*this, position, velocity, now);
+void ImpulseSource::GenerateImpulseWithVelocity(glm::vec3 velocity) {
+  World& w = world();
+  definition.GenerateImpulseWithVelocity(CameraRigs::In(w).channel(), transform().position(), velocity,
+                                         static_cast<float>(w.time().time));
 }
+
+ENGINE_COMPONENT(ImpulseSource);
 
 }  // namespace engine

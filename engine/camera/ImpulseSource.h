@@ -2,32 +2,28 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/camera/ImpulseEnvelope.h"
-#include "engine/camera/ImpulseSignal.h"
+#include "engine/camera/ImpulseDefinition.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 
-class ImpulseChannel;
+template <class C>
+class Schema;
 
-/// What a camera-shake source emits: the signal, its envelope and its reach. A
-/// source component holds one and sends impulses to the world's channel.
-class ImpulseSource {
+/// A camera-shake source in the scene: each impulse it generates starts at its
+/// object's position and the world's current scaled time, and shakes every enabled
+/// ImpulseListener within its reach.
+class ImpulseSource : public Component {
  public:
-  /// Velocity of an impulse of force 1; its length is the shake's strength.
-  glm::vec3 defaultVelocity{0.0f, -1.0f, 0.0f};
-  ImpulseEnvelope envelope;
-  ImpulseSignal signal;
-  /// Listeners within this distance (units) feel the full shake.
-  float impactRadius = 100.0f;
-  /// Beyond the radius the shake fades out smoothly over this many units.
-  float dissipationDistance = 1000.0f;
+  static void Describe(Schema<ImpulseSource>& s);
 
-  /// Emits an impulse at `position` with velocity defaultVelocity × force, starting
-  /// at scaled time `now`. A force of 0 emits nothing.
-  void GenerateImpulse(ImpulseChannel& channel, glm::vec3 position, float force, float now) const;
-  /// The same with an explicit velocity.
-  void GenerateImpulseWithVelocity(ImpulseChannel& channel, glm::vec3 position, glm::vec3 velocity,
-                                   float now) const;
+  /// The shake's signal, envelope and reach; scene files write it as "definition".
+  ImpulseDefinition definition;
+
+  /// Emits an impulse with velocity definition.defaultVelocity × force; 0 shows nothing.
+  void GenerateImpulse(float force = 1.0f);
+  /// Emits an impulse with an explicit velocity, whose length is its strength.
+  void GenerateImpulseWithVelocity(glm::vec3 velocity);
 };
 
 }  // namespace engine

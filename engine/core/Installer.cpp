@@ -14,8 +14,15 @@ Container& Installer::container() const {
 }
 
 void ComponentBinding::Bind(Container& container) const {
-  Component& target = *component;
-  container.BindDynamic(typeid(target), dynamic_cast<void*>(&target), target.life());
+  SceneObject& object = *component;
+  for (const auto& candidate : object.components()) {
+    if (!type.empty() && candidate->TypeName() != type) continue;
+    Component& target = *candidate;
+    container.BindDynamic(typeid(target), dynamic_cast<void*>(&target), target.life());
+    return;
+  }
+  throw std::invalid_argument("object '" + object.name() + "' has no " + (type.empty() ? "component" : type) +
+                              " to bind");
 }
 
 ENGINE_COMPONENT(SceneContext);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -43,20 +45,23 @@ class SceneContext : public Component {
   std::vector<Ref<Installer>> installers;
 };
 
-/// Scene data that binds one referenced component into its scene's container under
-/// the component's own class (for a service that no installer binds).
+/// Scene data that binds one component of a referenced object into its scene's
+/// container under the component's own class (for a service that no installer
+/// binds): the component of registered type `type`, or the object's first one.
 class ComponentBinding : public Component {
  public:
   template <class S>
   static void Describe(S& s) {
-    s.Field("component", &ComponentBinding::component);
+    s.Field("component", &ComponentBinding::component).Field("type", &ComponentBinding::type);
   }
 
-  /// Binds the component; called by the scene's context with its installers.
+  /// Binds the component; called by the scene's context with its installers. Throws
+  /// when the object has no component of that type.
   void Bind(Container& container) const;
 
  private:
-  Ref<Component> component;
+  Ref<SceneObject> component;
+  std::string type;
 };
 
 }  // namespace engine

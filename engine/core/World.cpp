@@ -56,9 +56,19 @@ std::string World::MissingSystemName(const std::type_info& type) { return Demang
 void World::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
 
 void World::AddFrameStep(FrameStage stage, std::string name, std::function<void()> step) {
-  steps_.push_back({stage, std::move(name), std::move(step)});
-  std::stable_sort(steps_.begin(), steps_.end(),
-                   [](const FrameStep& a, const FrameStep& b) { return a.stage < b.stage; });
+  // A step added while a frame runs (a system installed by a callback) joins from the
+  // next frame, so the list never changes under a running stage.
+  if (inFrame_) {
+    pendingSteps_.push_back({stage, std::move(name), std::move(step)});
+    return;
+  }
+  InsertStep({stage, std::move(name), std::move(step)});
+}
+
+void World::InsertStep(FrameStep step) {
+  auto after = std::upper_bound(steps_.begin(), steps_.end(), step.stage,
+                                [](FrameStage stage, const FrameStep& existing) { return stage < existing.stage; });
+  steps_.insert(after, std::move(step));
 }
 
 bool World::Guard(std::string_view what, const std::function<void()>& call) {
@@ -422,6 +432,9 @@ void World::Inject(Component& component, const Container& container) {
 }
 
 void World::RunFrame(float realDeltaTime) {
+  for (FrameStep& step : pendingSteps_) InsertStep(std::move(step));
+  pendingSteps_.clear();
+  inFrame_ = true;
   RunStage(FrameStage::Input);
 
   time_.unscaledDeltaTime = std::max(0.0f, realDeltaTime);
@@ -445,6 +458,7 @@ void World::RunFrame(float realDeltaTime) {
   FlushDestroys();
   FlushSceneLoad();
   RunStage(FrameStage::Render);
+  inFrame_ = false;
   ++time_.frameCount;
 }
 

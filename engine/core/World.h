@@ -175,7 +175,11 @@ class World {
   Scheduler scheduler_;
   std::unique_ptr<Container> projectContainer_;
   std::unordered_map<std::type_index, std::any> systems_;
-  std::vector<FrameStep> steps_;
+  void InsertStep(FrameStep step);
+
+  std::vector<FrameStep> steps_;  // in stage order, then in order of addition
+  std::vector<FrameStep> pendingSteps_;
+  bool inFrame_ = false;
 
   SceneList sceneList_;
   std::unique_ptr<Scene> projectScene_;

@@ -39,8 +39,8 @@ glm::ivec2 Font::Measure(std::string_view utf8) const {
   return size;
 }
 
-RenderResult<Image> Font::Render(std::string_view utf8) const {
-  using Result = RenderResult<Image>;
+RenderResult<Bitmap> Font::Render(std::string_view utf8) const {
+  using Result = RenderResult<Bitmap>;
   if (utf8.empty()) return Result::Fail("cannot render empty text");
   scratch_.assign(utf8);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, scratch_.c_str(), SDL_Color{255, 255, 255, 255});
@@ -50,7 +50,7 @@ RenderResult<Image> Font::Render(std::string_view utf8) const {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(rendered);
   if (!rgba) return Result::Fail("cannot convert text \"" + scratch_ + "\": " + SDL_GetError());
-  Image image = Image::Blank(rgba->w, rgba->h);
+  Bitmap image = Bitmap::Blank(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
   const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
   std::size_t rowBytes = std::size_t(rgba->w) * 4;

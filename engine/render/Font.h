@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/FontStyle.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderResult.h"
 
 struct _TTF_Font;
@@ -40,7 +40,7 @@ class Font {
   glm::ivec2 Measure(std::string_view utf8) const;
   /// `utf8` drawn in white on transparent, anti-aliased (alpha = coverage), or why not
   /// (empty text, invalid UTF-8 the face cannot show).
-  RenderResult<Image> Render(std::string_view utf8) const;
+  RenderResult<Bitmap> Render(std::string_view utf8) const;
 
  private:
   Font() = default;

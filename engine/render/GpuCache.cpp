@@ -113,7 +113,7 @@ GpuMesh GpuCache::Upload(const Mesh& mesh) {
 }
 
 unsigned GpuCache::Upload(const Texture& texture) {
-  const Image& image = texture.image();
+  const Bitmap& image = texture.image();
   std::size_t rowBytes = std::size_t(image.width) * 4;
   staging_.resize(rowBytes * std::size_t(image.height));
   for (int y = 0; y < image.height; ++y) {

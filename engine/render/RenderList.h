@@ -11,7 +11,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Rect2D.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/TextureRegion.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -91,7 +91,7 @@ struct UiDraw {
   /// Pixels outside this rectangle are not drawn.
   std::optional<Rect2D> clip;
 
-  Sprite sprite;
+  TextureRegion sprite;
   /// Scale of the nine-slice border on screen (1 = one texture pixel per screen pixel).
   float borderScale = 1.0f;
   FillMethod fill = FillMethod::None;

@@ -64,9 +64,9 @@ std::optional<glm::u8vec4> Renderer::ReadPixel(int x, int y) const {
   return pixel;
 }
 
-Image Renderer::ReadFrame() const {
+Bitmap Renderer::ReadFrame() const {
   glm::ivec2 size = window_.DrawableSize();
-  Image image = Image::Blank(size.x, size.y);
+  Bitmap image = Bitmap::Blank(size.x, size.y);
   if (!image.Valid()) return image;
   window_.MakeCurrent();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -77,7 +77,7 @@ Image Renderer::ReadFrame() const {
 }
 
 RenderStatus Renderer::Screenshot(const std::string& path) const {
-  Image frame = ReadFrame();
+  Bitmap frame = ReadFrame();
   // A screenshot is what the screen showed, which has no transparency.
   for (std::size_t i = 3; i < frame.pixels.size(); i += 4) frame.pixels[i] = 255;
   return WritePng(frame, path);

@@ -8,7 +8,7 @@
 #include <glm/gtc/type_precision.hpp>
 
 #include "engine/render/FontCache.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderResult.h"
 #include "engine/render/RenderStats.h"
 
@@ -52,7 +52,7 @@ class Renderer {
   /// the frame.
   std::optional<glm::u8vec4> ReadPixel(int x, int y) const;
   /// The whole frame just drawn, rows from the top (as image files store them).
-  Image ReadFrame() const;
+  Bitmap ReadFrame() const;
   /// Writes the frame just drawn to a PNG file at `path`.
   RenderStatus Screenshot(const std::string& path) const;
 

@@ -17,11 +17,11 @@ SpriteAtlas SpriteAtlas::Build(int cellSize) {
   int columns = int(std::ceil(std::sqrt(double(names.size()))));
   int rows = (int(names.size()) + columns - 1) / columns;
   int pitch = cellSize + 2 * kPadding;
-  Image atlas = Image::Blank(columns * pitch, rows * pitch);
+  Bitmap atlas = Bitmap::Blank(columns * pitch, rows * pitch);
 
   SpriteAtlas result;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    std::optional<Image> sprite = GenerateSprite(names[i], cellSize);
+    std::optional<Bitmap> sprite = GenerateSprite(names[i], cellSize);
     if (!sprite) continue;
     int left = int(i) % columns * pitch + kPadding;
     int top = int(i) / columns * pitch + kPadding;
@@ -30,7 +30,7 @@ SpriteAtlas SpriteAtlas::Build(int cellSize) {
                   &sprite->pixels[std::size_t(y) * std::size_t(cellSize) * 4], std::size_t(cellSize) * 4);
     }
     // Texture coordinates have their origin at the bottom: the image's last row.
-    Sprite entry;
+    TextureRegion entry;
     entry.uv = Rect2D{float(left) / float(atlas.width), float(atlas.height - top - cellSize) / float(atlas.height),
                       float(cellSize) / float(atlas.width), float(cellSize) / float(atlas.height)};
     entry.size = glm::vec2(float(cellSize));
@@ -43,7 +43,7 @@ SpriteAtlas SpriteAtlas::Build(int cellSize) {
   return result;
 }
 
-std::optional<Sprite> SpriteAtlas::Find(std::string_view name) const {
+std::optional<TextureRegion> SpriteAtlas::Find(std::string_view name) const {
   auto found = sprites_.find(name);
   if (found == sprites_.end()) return std::nullopt;
   return found->second;

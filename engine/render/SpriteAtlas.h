@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/TextureRegion.h"
 
 namespace engine {
 
@@ -21,13 +21,13 @@ class SpriteAtlas {
   static SpriteAtlas Build(int cellSize = 128);
 
   /// The named sprite; none for a name not in the atlas.
-  std::optional<Sprite> Find(std::string_view name) const;
+  std::optional<TextureRegion> Find(std::string_view name) const;
   const std::shared_ptr<const Texture>& texture() const { return texture_; }
   std::vector<std::string> Names() const;
 
  private:
   std::shared_ptr<const Texture> texture_;
-  std::map<std::string, Sprite, std::less<>> sprites_;
+  std::map<std::string, TextureRegion, std::less<>> sprites_;
 };
 
 }  // namespace engine

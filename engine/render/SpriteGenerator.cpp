@@ -91,8 +91,8 @@ class Canvas {
     Outlined(shape, [fill](vec2) { return fill; }, outline, width);
   }
 
-  Image ToImage() const {
-    Image image = Image::Blank(size_, size_);
+  Bitmap ToImage() const {
+    Bitmap image = Bitmap::Blank(size_, size_);
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
       vec4 c = pixels_[i];
       vec3 straight = c.a > 1e-6f ? vec3(c) / c.a : vec3(0.0f);
@@ -318,7 +318,7 @@ std::span<const std::string_view> SpriteNames() {
   return names;
 }
 
-std::optional<Image> GenerateSprite(std::string_view name, int size) {
+std::optional<Bitmap> GenerateSprite(std::string_view name, int size) {
   size = std::clamp(size, 8, 1024);
   for (const Entry& e : Entries()) {
     if (e.name != name) continue;

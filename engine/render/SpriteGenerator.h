@@ -6,7 +6,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ std::span<const std::string_view> SpriteNames();
 /// The named sprite drawn in code as a `size` × `size` anti-aliased RGBA image
 /// (size clamped to 8..1024); none for an unknown name. White shapes ("circle",
 /// "roundedRect", "arrow", "joystick...") are meant to be tinted.
-std::optional<Image> GenerateSprite(std::string_view name, int size = 128);
+std::optional<Bitmap> GenerateSprite(std::string_view name, int size = 128);
 
 /// The nine-slice border (left, bottom, right, top, pixels) that keeps the named
 /// sprite's corners when stretched; zero for sprites that only scale.

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-RenderResult<std::shared_ptr<const Texture>> Texture::Create(Image image, TextureOptions options) {
+RenderResult<std::shared_ptr<const Texture>> Texture::Create(Bitmap image, TextureOptions options) {
   using Result = RenderResult<std::shared_ptr<const Texture>>;
   if (!image.Valid()) {
     return Result::Fail("texture of " + std::to_string(image.width) + "x" + std::to_string(image.height) +

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderResult.h"
 
 namespace engine {
@@ -23,9 +23,9 @@ struct TextureOptions {
 class Texture {
  public:
   /// A texture of `image`, or why not (empty or mis-sized pixel data).
-  static RenderResult<std::shared_ptr<const Texture>> Create(Image image, TextureOptions options = {});
+  static RenderResult<std::shared_ptr<const Texture>> Create(Bitmap image, TextureOptions options = {});
 
-  const Image& image() const { return image_; }
+  const Bitmap& image() const { return image_; }
   const TextureOptions& options() const { return options_; }
   int width() const { return image_.width; }
   int height() const { return image_.height; }
@@ -37,10 +37,10 @@ class Texture {
   };
 
  public:
-  Texture(Checked, Image image, TextureOptions options) : image_(std::move(image)), options_(options) {}
+  Texture(Checked, Bitmap image, TextureOptions options) : image_(std::move(image)), options_(options) {}
 
  private:
-  Image image_;
+  Bitmap image_;
   TextureOptions options_;
 };
 

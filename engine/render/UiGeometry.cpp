@@ -23,7 +23,7 @@ struct Patch {
 };
 
 int SlicePatches(const UiDraw& item, std::array<Patch, 9>& patches) {
-  const Sprite& sprite = item.sprite;
+  const TextureRegion& sprite = item.sprite;
   Rect2D r = item.rect;
   if (!sprite.HasBorder() || sprite.size.x <= 0.0f || sprite.size.y <= 0.0f) {
     patches[0] = {r, sprite.uv};

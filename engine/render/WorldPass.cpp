@@ -27,7 +27,7 @@ constexpr float kShadowLift = 0.02f;
 
 std::shared_ptr<const Texture> MakeSoftDot() {
   constexpr int kSize = 64;
-  Image image = Image::Blank(kSize, kSize);
+  Bitmap image = Bitmap::Blank(kSize, kSize);
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       glm::vec2 p((float(x) + 0.5f) / kSize * 2.0f - 1.0f, (float(y) + 0.5f) / kSize * 2.0f - 1.0f);

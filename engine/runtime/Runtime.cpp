@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/camera/CameraRigs.h"
+#include "engine/camera/Cameras.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -15,6 +17,9 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -54,6 +59,17 @@ TweenManager& InstallTweens(World& world) {
     tweens.Advance(world.time().deltaTime, world.time().unscaledDeltaTime);
   });
   return tweens;
+}
+
+void InstallUi(World& world, int screenWidth, int screenHeight) {
+  world.Add(std::make_unique<Screen>(screenWidth, screenHeight));
+  world.Add(std::make_unique<SpriteLibrary>());
+  UiSystem::Install(world);
+}
+
+void InstallCameras(World& world) {
+  Cameras::In(world);
+  InstallCameraRig(world);
 }
 
 void InstallPrefabs(World& world, const std::filesystem::path& folder) {

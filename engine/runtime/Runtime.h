@@ -39,6 +39,13 @@ Input& InstallInput(World& world);
 /// The tweening library, advanced after the per-frame callbacks and engine waits.
 TweenManager& InstallTweens(World& world);
 
+/// The user interface: the screen (its size in pixels, set by the window), the sprite
+/// library, and the pointer dispatch at the UI stage of the frame.
+void InstallUi(World& world, int screenWidth, int screenHeight);
+
+/// Cameras, the orbit rig pass and camera shake, after LateUpdate.
+void InstallCameras(World& world);
+
 /// Templates under `folder` (assets/prefabs).
 void InstallPrefabs(World& world, const std::filesystem::path& folder);
 

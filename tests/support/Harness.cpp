@@ -43,6 +43,8 @@ Harness::Harness(Options options) : options_(std::move(options)), world_(std::ma
   engine::InstallPlatform(*world_, std::move(services));
   input_ = &engine::InstallInput(*world_);
   tweens_ = &engine::InstallTweens(*world_);
+  engine::InstallUi(*world_, options_.screenWidth, options_.screenHeight);
+  engine::InstallCameras(*world_);
   engine::InstallPrefabs(*world_, AssetsDir() / "prefabs");
 }
 

@@ -35,6 +35,9 @@ class Harness {
     /// "en", "ru" or anything else: the system language the game sees.
     std::string language = "en";
     float frameTime = 1.0f / 60.0f;
+    /// The screen the UI lays itself out on, in pixels (a phone held in landscape).
+    int screenWidth = 1920;
+    int screenHeight = 1080;
   };
 
   Harness();

@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/camera/ImpulseSource.h"
+#include "engine/camera/ImpulseDefinition.h"
 
 namespace engine {
 namespace {
@@ -22,7 +22,7 @@ std::vector<float> SampleTimes(float start, float length) {
 
 TEST(ImpulseChannel, ForceZeroShowsNothing) {
   ImpulseChannel channel;
-  const ImpulseSource source;
+  const ImpulseDefinition source;
   source.GenerateImpulse(channel, kOrigin, 0.0f, 1.0f);
   EXPECT_EQ(channel.size(), 0u);
   EXPECT_EQ(channel.Offset(kOrigin, 1.05f), glm::vec3(0.0f));
@@ -31,7 +31,7 @@ TEST(ImpulseChannel, ForceZeroShowsNothing) {
 TEST(ImpulseChannel, ShakeScalesWithTheForceAndStaysWithinIt) {
   ImpulseChannel weak(5);
   ImpulseChannel strong(5);
-  const ImpulseSource source;
+  const ImpulseDefinition source;
   source.GenerateImpulse(weak, kOrigin, 0.2f, 10.0f);
   source.GenerateImpulse(strong, kOrigin, 0.4f, 10.0f);
   float largest = 0.0f;
@@ -46,7 +46,7 @@ TEST(ImpulseChannel, ShakeScalesWithTheForceAndStaysWithinIt) {
 
 TEST(ImpulseChannel, AnImpulseEndsWithItsEnvelopeAndStrongerOnesRingLonger) {
   ImpulseChannel channel(1);
-  const ImpulseSource source;
+  const ImpulseDefinition source;
   source.GenerateImpulse(channel, kOrigin, 0.2f, 10.0f);
   source.GenerateImpulse(channel, kOrigin, 4.0f, 10.5f);
   EXPECT_EQ(channel.size(), 2u);
@@ -66,7 +66,7 @@ TEST(ImpulseChannel, AnImpulseEndsWithItsEnvelopeAndStrongerOnesRingLonger) {
 
 TEST(ImpulseChannel, FadesBeyondTheImpactRadius) {
   ImpulseChannel channel(2);
-  ImpulseSource source;
+  ImpulseDefinition source;
   source.impactRadius = 100.0f;
   source.dissipationDistance = 1000.0f;
   source.GenerateImpulse(channel, kOrigin, 1.0f, 0.0f);
@@ -88,7 +88,7 @@ TEST(ImpulseChannel, TheSameSeedRepeatsTheSameShake) {
   ImpulseChannel a(9);
   ImpulseChannel b(9);
   ImpulseChannel c(10);
-  const ImpulseSource source;
+  const ImpulseDefinition source;
   for (ImpulseChannel* ch : {&a, &b, &c}) {
     source.GenerateImpulse(*ch, kOrigin, 1.0f, 0.0f);
     source.GenerateImpulse(*ch, kOrigin, 1.0f, 0.1f);

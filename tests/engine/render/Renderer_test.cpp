@@ -189,7 +189,7 @@ TEST_P(RendererTest, BlobShadowDarkensTheGroundAndParticlesShowFacingTheCamera) 
 
 TEST_P(RendererTest, GpuCopiesOfDroppedAssetsAreFreedBySweep) {
   auto material = std::make_shared<Material>();
-  material->texture = *Texture::Create(Image::Blank(4, 4)).value;
+  material->texture = *Texture::Create(Bitmap::Blank(4, 4)).value;
   list_.meshes.push_back({UnitBox(), material, glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 3.0f})});
   gl_.renderer->Render(list_);
   GpuCache& gpu = gl_.renderer->gpu();
@@ -258,7 +258,7 @@ TEST_P(RendererTest, RadialFillCoversQuadrantsClockwiseFromTheBottom) {
   }
 }
 
-int CountBright(const Image& frame, int left, int bottom, int width, int height) {
+int CountBright(const Bitmap& frame, int left, int bottom, int width, int height) {
   int count = 0;
   for (int y = bottom; y < bottom + height; ++y) {
     for (int x = left; x < left + width; ++x) count += frame.At(x, frame.height - 1 - y).g > 128 ? 1 : 0;
@@ -268,7 +268,7 @@ int CountBright(const Image& frame, int left, int bottom, int width, int height)
 
 TEST_P(RendererTest, LatinAndCyrillicTextDrawVisibleGlyphsInsideTheirBox) {
   list_.drawWorld = false;
-  std::vector<Image> frames;
+  std::vector<Bitmap> frames;
   for (const char* text : {"Hello", "Привет"}) {
     SCOPED_TRACE(text);
     UiDraw label;
@@ -279,7 +279,7 @@ TEST_P(RendererTest, LatinAndCyrillicTextDrawVisibleGlyphsInsideTheirBox) {
     label.colour = {1.0f, 1.0f, 1.0f, 1.0f};
     list_.ui = {label};
     gl_.renderer->Render(list_);
-    Image frame = gl_.renderer->ReadFrame();
+    Bitmap frame = gl_.renderer->ReadFrame();
     glm::ivec2 size = Size();
     int inside = CountBright(frame, 20, 100, 280, 60);
     EXPECT_GT(inside, 200) << "glyph pixels inside the label's box";

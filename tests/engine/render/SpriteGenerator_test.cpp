@@ -18,7 +18,7 @@ struct Coverage {
   glm::vec3 meanColour{0.0f};  // over opaque pixels
 };
 
-Coverage Measure(const Image& image) {
+Coverage Measure(const Bitmap& image) {
   Coverage c;
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
@@ -42,7 +42,7 @@ TEST(SpriteGenerator, EveryNamedSpriteIsAnAntiAliasedShapeOnTransparency) {
   std::set<std::size_t> distinct;
   for (std::string_view name : SpriteNames()) {
     SCOPED_TRACE(std::string(name));
-    std::optional<Image> image = GenerateSprite(name, 96);
+    std::optional<Bitmap> image = GenerateSprite(name, 96);
     ASSERT_TRUE(image);
     ASSERT_TRUE(image->Valid());
     EXPECT_EQ(image->width, 96);
@@ -82,7 +82,7 @@ TEST(SpriteGenerator, ColouredItemsShowTheirColour) {
 }
 
 TEST(SpriteGenerator, RoundedRectHasRoundCornersAndANineSliceBorderCoveringThem) {
-  Image image = *GenerateSprite("roundedRect", 128);
+  Bitmap image = *GenerateSprite("roundedRect", 128);
   EXPECT_EQ(image.At(0, 0).a, 0) << "the corner is cut";
   EXPECT_EQ(image.At(64, 64).a, 255);
   EXPECT_EQ(image.At(64, 2).a, 255) << "the straight edge reaches the margin";
@@ -97,18 +97,18 @@ TEST(SpriteGenerator, RoundedRectHasRoundCornersAndANineSliceBorderCoveringThem)
 TEST(SpriteAtlas, EverySpriteIsFoundWhereItsUvsSay) {
   SpriteAtlas atlas = SpriteAtlas::Build(64);
   ASSERT_TRUE(atlas.texture());
-  const Image& sheet = atlas.texture()->image();
+  const Bitmap& sheet = atlas.texture()->image();
   EXPECT_EQ(atlas.Names().size(), SpriteNames().size());
   for (std::string_view name : SpriteNames()) {
     SCOPED_TRACE(std::string(name));
-    std::optional<Sprite> sprite = atlas.Find(name);
+    std::optional<TextureRegion> sprite = atlas.Find(name);
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->texture, atlas.texture());
     EXPECT_EQ(sprite->size, glm::vec2(64.0f));
     // uv y runs up from the bottom of the sheet; image rows run down from the top.
     int left = int(std::lround(sprite->uv.x * float(sheet.width)));
     int top = sheet.height - int(std::lround(sprite->uv.Top() * float(sheet.height)));
-    Image alone = *GenerateSprite(name, 64);
+    Bitmap alone = *GenerateSprite(name, 64);
     for (glm::ivec2 p : {glm::ivec2(32, 32), glm::ivec2(10, 50), glm::ivec2(50, 12)}) {
       EXPECT_EQ(sheet.At(left + p.x, top + p.y), alone.At(p.x, p.y));
     }

@@ -104,7 +104,7 @@ TEST_F(TextLayoutTest, RunsOfDifferentSizesAndStylesShareTheBaseline) {
   // Bold is drawn heavier (the face's advances may stay the same).
   auto ink = [&](FontStyle style) {
     long sum = 0;
-    Image image = *fonts_->Get(20, style)->Render("bold").value;
+    Bitmap image = *fonts_->Get(20, style)->Render("bold").value;
     for (std::size_t i = 3; i < image.pixels.size(); i += 4) sum += image.pixels[i];
     return sum;
   };

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <algorithm>
 
@@ -6,21 +6,21 @@
 
 namespace engine {
 
-Image Image::Blank(int width, int height) {
-  Image image;
+Bitmap Bitmap::Blank(int width, int height) {
+  Bitmap image;
   image.width = std::max(width, 0);
   image.height = std::max(height, 0);
   image.pixels.assign(std::size_t(image.width) * std::size_t(image.height) * 4, 0);
   return image;
 }
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 Bitmap::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height || !Valid()) return glm::u8vec4(0);
   const std::uint8_t* p = &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
   return glm::u8vec4(p[0], p[1], p[2], p[3]);
 }
 
-void Image::Set(int x, int y, glm::u8vec4 colour) {
+void Bitmap::Set(int x, int y, glm::u8vec4 colour) {
   if (x < 0 || y < 0 || x >= width || y >= height || !Valid()) return;
   std::uint8_t* p = &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
   p[0] = colour.r;
@@ -29,7 +29,7 @@ void Image::Set(int x, int y, glm::u8vec4 colour) {
   p[3] = colour.a;
 }
 
-void Image::FlipRows() {
+void Bitmap::FlipRows() {
   if (!Valid()) return;
   std::size_t stride = std::size_t(width) * 4;
   for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
@@ -39,7 +39,7 @@ void Image::FlipRows() {
   }
 }
 
-RenderStatus WritePng(const Image& image, const std::string& path) {
+RenderStatus WritePng(const Bitmap& image, const std::string& path) {
   if (!image.Valid()) {
     return RenderStatus::Fail("cannot write " + path + ": the image is empty");
   }

@@ -12,7 +12,7 @@ namespace engine {
 class Texture;
 
 /// A picture for UI and particles: a texture and the part of it to show.
-struct Sprite {
+struct TextureRegion {
   /// Null draws plain colour.
   std::shared_ptr<const Texture> texture;
   /// The part of the texture, in 0..1 texture coordinates, origin bottom-left.

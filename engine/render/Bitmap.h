@@ -13,14 +13,14 @@ namespace engine {
 
 /// An RGBA8 picture in memory: straight (not premultiplied) alpha, rows from the top
 /// down, as image files store them.
-struct Image {
+struct Bitmap {
   int width = 0;
   int height = 0;
   /// width × height × 4 bytes, R G B A per pixel.
   std::vector<std::uint8_t> pixels;
 
   /// A transparent black image of the given size.
-  static Image Blank(int width, int height);
+  static Bitmap Blank(int width, int height);
   bool Valid() const {
     return width > 0 && height > 0 && pixels.size() == std::size_t(width) * std::size_t(height) * 4;
   }
@@ -33,6 +33,6 @@ struct Image {
 
 /// Writes `image` as a PNG file; says why when the image is empty or the file cannot
 /// be written.
-RenderStatus WritePng(const Image& image, const std::string& path);
+RenderStatus WritePng(const Bitmap& image, const std::string& path);
 
 }  // namespace engine
