@@ -70,6 +70,7 @@ int RunGame(const Options& options) {
   engine::InstallTweens(world);
   engine::InstallUi(world, kWindowWidth, kWindowHeight);
   engine::InstallCameras(world);
+  engine::InstallSoundAndEffects(world, options.assets / "audio", options.headless);
   engine::InstallPrefabs(world, options.assets / "prefabs");
   if (!engine::LoadSceneList(world, options.assets / "scenes") || !world.Boot()) return 1;
   std::optional<Automation> automation;

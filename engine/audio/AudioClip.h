@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/FieldIO.h"
 
 namespace engine {
 
@@ -32,6 +35,14 @@ class AudioClip {
   std::string name_;
   int sampleRate_;
   std::vector<float> samples_;
+};
+
+/// An audio-clip field is written as the clip's name in a scene file, or null for
+/// none. The name is looked up in the world's AudioSystem; an unknown name (or a
+/// world without audio) is a load error that names the clip.
+template <>
+struct FieldIO<std::shared_ptr<const AudioClip>> {
+  static void Read(std::shared_ptr<const AudioClip>& out, const Json& value, LoadContext& context);
 };
 
 }  // namespace engine

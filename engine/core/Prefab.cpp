@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/json/JsonText.h"
 
 namespace engine {
@@ -32,6 +33,20 @@ std::shared_ptr<const Prefab> PrefabLibrary::Get(const std::string& name) {
   auto prefab = std::make_shared<const Prefab>(name, std::move(*parsed.value));
   loaded_[name] = prefab;
   return prefab;
+}
+
+void FieldIO<std::shared_ptr<const Prefab>>::Read(std::shared_ptr<const Prefab>& out, const Json& value,
+                                                  LoadContext& context) {
+  if (value.IsNull()) {
+    out.reset();
+    return;
+  }
+  const std::string name = value.AsString();
+  PrefabLibrary* library = context.world().Find<PrefabLibrary>();
+  if (!library) throw std::runtime_error("template '" + name + "' cannot be found: the world has no PrefabLibrary");
+  std::shared_ptr<const Prefab> prefab = library->Get(name);
+  if (!prefab) throw std::invalid_argument("unknown template '" + name + "'");
+  out = std::move(prefab);
 }
 
 }  // namespace engine

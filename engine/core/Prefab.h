@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/FieldIO.h"
 #include "engine/json/Json.h"
 
 namespace engine {
@@ -37,6 +38,14 @@ class PrefabLibrary {
   std::filesystem::path folder_;
   Log& log_;
   std::map<std::string, std::shared_ptr<const Prefab>> loaded_;
+};
+
+/// A template field is written as the template's name (its file under
+/// assets/prefabs, without ".json"), or null for none; an unknown name (or a world
+/// without a PrefabLibrary) is a load error that names the template.
+template <>
+struct FieldIO<std::shared_ptr<const Prefab>> {
+  static void Read(std::shared_ptr<const Prefab>& out, const Json& value, LoadContext& context);
 };
 
 }  // namespace engine

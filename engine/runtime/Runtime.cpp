@@ -3,9 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/camera/CameraRigs.h"
 #include "engine/camera/Cameras.h"
 #include "engine/core/Prefab.h"
+#include "engine/fx/EffectsSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonText.h"
@@ -70,6 +72,11 @@ void InstallUi(World& world, int screenWidth, int screenHeight) {
 void InstallCameras(World& world) {
   Cameras::In(world);
   InstallCameraRig(world);
+}
+
+void InstallSoundAndEffects(World& world, const std::filesystem::path& clipsFolder, bool headless) {
+  InstallAudio(world, clipsFolder, headless);
+  InstallEffects(world);
 }
 
 void InstallPrefabs(World& world, const std::filesystem::path& folder) {

@@ -46,6 +46,9 @@ void InstallUi(World& world, int screenWidth, int screenHeight);
 /// Cameras, the orbit rig pass and camera shake, after LateUpdate.
 void InstallCameras(World& world);
 
+/// Sound (clips from `clipsFolder`, a null device when headless) and particle effects.
+void InstallSoundAndEffects(World& world, const std::filesystem::path& clipsFolder, bool headless);
+
 /// Templates under `folder` (assets/prefabs).
 void InstallPrefabs(World& world, const std::filesystem::path& folder);
 

@@ -45,6 +45,7 @@ Harness::Harness(Options options) : options_(std::move(options)), world_(std::ma
   tweens_ = &engine::InstallTweens(*world_);
   engine::InstallUi(*world_, options_.screenWidth, options_.screenHeight);
   engine::InstallCameras(*world_);
+  engine::InstallSoundAndEffects(*world_, AssetsDir() / "audio", true);
   engine::InstallPrefabs(*world_, AssetsDir() / "prefabs");
 }
 
