@@ -15,6 +15,9 @@
 #include "engine/json/JsonText.h"
 #include "engine/platform/LocalAdsNetwork.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LegacyLabel.h"
+#include "engine/ui/RectTransform.h"
 
 namespace larnwick {
 
@@ -195,7 +198,7 @@ bool Automation::Run(const AutomationCommand& command) {
     return value;
   };
   if ((command.verb == "key" || command.verb == "mouse" || command.verb == "wheel" || command.verb == "touch" ||
-       command.verb == "tap") &&
+       command.verb == "tap" || command.verb == "click") &&
       !input) {
     Fail(command, "the game has no input");
     return false;
@@ -220,6 +223,16 @@ bool Automation::Run(const AutomationCommand& command) {
     if (a[0] == "end") input->TouchEnded(id, at);
   } else if (command.verb == "tap") {
     input->MouseMove({number(a[0]), number(a[1])});
+    input->MouseButton(0, true);
+    releaseNextFrame_.push_back(0);
+  } else if (command.verb == "click") {
+    engine::SceneObject* object = world_.FindObject(a[0]);
+    engine::Ref<engine::RectTransform> rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) {
+      Fail(command, "no user-interface object '" + a[0] + "' to click");
+      return false;
+    }
+    input->MouseMove(rect->ScreenRect().center());
     input->MouseButton(0, true);
     releaseNextFrame_.push_back(0);
   } else if (command.verb == "ads") {
@@ -290,6 +303,11 @@ void Automation::Dump(const AutomationCommand& command) {
     engine::Json entry = engine::Json::Object();
     entry.Set("active", object->activeInHierarchy());
     entry.Set("activeSelf", object->activeSelf());
+    if (auto label = object->GetComponent<engine::Label>()) {
+      entry.Set("text", label->text());
+    } else if (auto legacy = object->GetComponent<engine::LegacyLabel>()) {
+      entry.Set("text", legacy->text());
+    }
     objects.Set(name, entry);
   }
   dump.Set("objects", objects);
