@@ -5,6 +5,10 @@
 namespace engine {
 
 void PersistentCall::Invoke() const {
+  if (SceneObject* object = activates.Get()) {
+    object->SetActive(argument && argument->AsBool());
+    return;
+  }
   Component* component = target.Get();
   if (!component || !method) return;
   method->call(*component, argument.get());
@@ -27,6 +31,14 @@ void FieldIO<PersistentCall>::Read(PersistentCall& out, const Json& value, LoadC
     context.SetLocation(location);
     SceneObject* object = context.FindId(id);
     if (!object) return;
+    if (typeName == "GameObject") {
+      if (methodName != "SetActive" || !out.argument || !out.argument->IsBool()) {
+        context.Error("an object's only wired method is SetActive with true or false");
+        return;
+      }
+      out.activates = MakeRef(object);
+      return;
+    }
     const TypeInfo* info = context.world().registry().Find(typeName);
     if (!info) {
       context.Error("call names unknown component type '" + typeName + "'");

@@ -98,7 +98,8 @@ const char* kLevel = R"({"objects": [
       "count": 3, "speed": 1.5, "label": "hi", "flag": true, "colour": 1, "offset": [0, 1, 0],
       "target": "b", "others": ["b", "a"],
       "onClick": [{"target": "b", "component": "Holder", "method": "Bump"},
-                  {"target": "b", "component": "Holder", "method": "Add", "argument": 10}]}}]},
+                  {"target": "b", "component": "Holder", "method": "Add", "argument": 10},
+                  {"target": "b", "component": "GameObject", "method": "SetActive", "argument": true}]}}]},
   {"name": "B", "id": "b", "active": false, "components": [{"type": "Holder"}],
    "children": [{"name": "B child", "components": [{"type": "Holder", "enabled": false}]}]}
 ]})";
@@ -134,6 +135,7 @@ TEST(SceneLoader, ReadsFieldsResolvesReferencesInjectsAndWiresMethods) {
 
   for (const auto& call : holder.onClick) call.Invoke();
   EXPECT_EQ(b->GetComponent<Holder>()->count, 11);
+  EXPECT_TRUE(b->activeSelf());
 
   auto* child = b->transform().Find("B child");
   ASSERT_NE(child, nullptr);
@@ -153,6 +155,8 @@ TEST(SceneLoader, BadItemsAreErrorsNamingTheFileAndTheItemAndTheRestLoads) {
        "unknown object 'ghost'"},
       {R"([{"name": "X", "components": [{"type": "Holder", "fields": {"onClick": [{"target": "X", "component": "Holder", "method": "Nope"}]}}]}])",
        "no method 'Nope'"},
+      {R"([{"name": "X", "components": [{"type": "Holder", "fields": {"onClick": [{"target": "X", "component": "GameObject", "method": "Destroy"}]}}]}])",
+       "only wired method is SetActive"},
       {R"([{"name": "D"}, {"name": "D"}, {"name": "X", "components": [{"type": "Holder", "fields": {"target": "D"}}]}])",
        "ambiguous"},
   };
