@@ -65,7 +65,24 @@ Json ApplyOverrides(const Json& prefabEntry, const Json& instanceEntry) {
   if (const Json* extra = instanceEntry.Find("children"); extra && extra->IsArray()) {
     const Json* own = prefabEntry.Find("children");
     Json children = own && own->IsArray() ? *own : Json::Array();
-    for (std::size_t i = 0; i < extra->size(); ++i) children.PushBack((*extra)[i]);
+    for (std::size_t i = 0; i < extra->size(); ++i) {
+      const Json& child = (*extra)[i];
+      const Json* target = child.IsObject() ? child.Find("override") : nullptr;
+      if (!target || !target->IsString()) {
+        children.PushBack(child);
+        continue;
+      }
+      // {"override": "Name", ...} changes the template's child of that name in place.
+      Json rebuilt = Json::Array();
+      bool found = false;
+      for (std::size_t j = 0; j < children.size(); ++j) {
+        bool match = !found && StringOr(children[j], "name", "") == target->AsString();
+        rebuilt.PushBack(match ? ApplyOverrides(children[j], child) : children[j]);
+        found = found || match;
+      }
+      if (!found) throw std::invalid_argument("the template has no child '" + target->AsString() + "' to override");
+      children = std::move(rebuilt);
+    }
     result.Set("children", children);
   }
   return result;
@@ -99,7 +116,13 @@ SceneObject* SceneLoader::Create(const Json& entry, Transform* parent) {
     context_.Error("unknown template '" + name + "'");
     return nullptr;
   }
-  return CreateResolved(ApplyOverrides(prefab->tree(), entry), parent);
+  try {
+    return CreateResolved(ApplyOverrides(prefab->tree(), entry), parent);
+  } catch (const std::exception& e) {
+    context_.SetLocation("template '" + name + "'");
+    context_.Error(e.what());
+    return nullptr;
+  }
 }
 
 SceneObject* SceneLoader::CreateResolved(const Json& entry, Transform* parent) {

@@ -37,7 +37,8 @@ class SceneLoader {
 /// An entry of a template with an instance's overrides applied: the instance's name,
 /// id, active flag and pose replace the template's; its components' fields are merged
 /// into the template's component of the same type (or added); its children follow the
-/// template's.
+/// template's, except a child entry {"override": "Name", ...}, which is applied in the
+/// same way to the template's child of that name (throws when there is none).
 Json ApplyOverrides(const Json& prefabEntry, const Json& instanceEntry);
 
 }  // namespace engine

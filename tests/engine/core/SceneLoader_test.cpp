@@ -222,7 +222,8 @@ TEST(SceneLoader, TemplatesArePlacedWithOverridesAndInstantiatedWithOwnReference
   world.Add(std::make_unique<engine::PrefabLibrary>(files.dir / "prefabs", world.log()));
   world.SetSceneList({files.Write("project.json", kProject), {files.Write("level.json", R"({"objects": [
       {"prefab": "Pickup", "name": "Gold", "position": [5, 0, 0],
-       "components": [{"type": "Holder", "fields": {"label": "gold"}}]}]})")}});
+       "components": [{"type": "Holder", "fields": {"label": "gold"}}],
+       "children": [{"override": "Inner", "active": false}, {"name": "Extra"}]}]})")}});
   engine::LogCapture log(world.log());
   ASSERT_TRUE(world.Boot());
   EXPECT_TRUE(log.Lines().empty());
@@ -232,6 +233,8 @@ TEST(SceneLoader, TemplatesArePlacedWithOverridesAndInstantiatedWithOwnReference
   EXPECT_EQ(holder.count, 1);
   EXPECT_EQ(holder.label, "gold");
   EXPECT_EQ(holder.target.Get(), gold->transform().Find("Inner"));
+  EXPECT_FALSE(gold->transform().Find("Inner")->gameObject().activeSelf());
+  EXPECT_NE(gold->transform().Find("Extra"), nullptr);
 
   auto prefab = world.Get<engine::PrefabLibrary>().Get("Pickup");
   engine::SceneObject& copy = world.Instantiate(*prefab, {0, 3, 0}, glm::quat(1, 0, 0, 0));
