@@ -74,6 +74,12 @@ void Harness::InjectAndActivate(engine::Component& component) {
   component.gameObject().SetActive(true);
 }
 
+engine::SceneObject& Harness::Object(const std::string& name) {
+  engine::SceneObject* found = world_->FindObject(name);
+  if (!found) throw std::runtime_error("no object " + name);
+  return *found;
+}
+
 std::vector<std::string> Harness::Errors() const { return log_->Texts(engine::LogLevel::Error); }
 
 }  // namespace larnwick::testing

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,17 @@ class Harness {
     return component;
   }
   void InjectAndActivate(engine::Component& component);
+
+  /// The first object with this name in the active scene, then the project scene;
+  /// throws std::runtime_error naming it when there is none.
+  engine::SceneObject& Object(const std::string& name);
+  /// The first T on that object; throws when it has none.
+  template <class T>
+  T& Get(const std::string& name) {
+    T* found = Object(name).GetComponent<T>().Get();
+    if (!found) throw std::runtime_error("no such component on " + name);
+    return *found;
+  }
 
   /// The error lines logged so far.
   std::vector<std::string> Errors() const;

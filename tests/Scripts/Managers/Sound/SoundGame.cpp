@@ -13,17 +13,6 @@
 
 namespace larnwick::testing {
 
-namespace {
-
-template <class T>
-T& Find(engine::World& world, const char* name) {
-  engine::SceneObject* object = world.FindObject(name);
-  if (!object) throw std::logic_error(std::string("no object ") + name);
-  return *object->GetComponent<T>();
-}
-
-}  // namespace
-
 SoundGame::SoundGame() {
   // The harness runs the game's sound and effects headless.
   audio_ = &h.world().Get<engine::AudioSystem>();
@@ -33,10 +22,10 @@ SoundGame::SoundGame() {
   h.Frames(3);
 }
 
-GameManager& SoundGame::hub() { return Find<GameManager>(h.world(), "GameManager"); }
-SoundManager& SoundGame::sound() { return Find<SoundManager>(h.world(), "SoundManager"); }
-FxManager& SoundGame::fx() { return Find<FxManager>(h.world(), "FxManager"); }
-engine::AudioSource& SoundGame::effectsSource() { return Find<engine::AudioSource>(h.world(), "Effects"); }
-engine::AudioSource& SoundGame::music() { return Find<engine::AudioSource>(h.world(), "Music"); }
+GameManager& SoundGame::hub() { return h.Get<GameManager>("GameManager"); }
+SoundManager& SoundGame::sound() { return h.Get<SoundManager>("SoundManager"); }
+FxManager& SoundGame::fx() { return h.Get<FxManager>("FxManager"); }
+engine::AudioSource& SoundGame::effectsSource() { return h.Get<engine::AudioSource>("Effects"); }
+engine::AudioSource& SoundGame::music() { return h.Get<engine::AudioSource>("Music"); }
 
 }  // namespace larnwick::testing

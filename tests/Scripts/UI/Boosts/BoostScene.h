@@ -96,16 +96,10 @@ struct BoostScene {
     hub->OnGameStateChanged.Subscribe(recorder, &StateRecorder::Hear);
   }
 
-  engine::SceneObject& Object(const std::string& name) {
-    engine::SceneObject* found = h.world().FindObject(name);
-    if (!found) throw std::runtime_error("no object " + name);
-    return *found;
-  }
+  engine::SceneObject& Object(const std::string& name) { return h.Object(name); }
   template <class T>
   T& Get(const std::string& name) {
-    T* found = Object(name).GetComponent<T>().Get();
-    if (!found) throw std::runtime_error("no component on " + name);
-    return *found;
+    return h.Get<T>(name);
   }
   BoostView View(const std::string& name) {
     return {Get<BoostButton>(name), Get<engine::Button>(name), Get<engine::Image>(name + "TimerFill"),

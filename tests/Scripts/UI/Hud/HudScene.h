@@ -46,16 +46,10 @@ struct HudScene {
   }
   ~HudScene() { std::filesystem::remove(file); }
 
-  engine::SceneObject& Object(const std::string& name) {
-    engine::SceneObject* found = h.world().FindObject(name);
-    if (!found) throw std::runtime_error("no object " + name);
-    return *found;
-  }
+  engine::SceneObject& Object(const std::string& name) { return h.Object(name); }
   template <class T>
   T& Get(const std::string& name) {
-    T* found = Object(name).GetComponent<T>().Get();
-    if (!found) throw std::runtime_error("no component on " + name);
-    return *found;
+    return h.Get<T>(name);
   }
 };
 
