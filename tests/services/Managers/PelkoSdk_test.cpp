@@ -96,8 +96,13 @@ TEST(PelkoSdk, AMalformedTableIsSkippedWithAnErrorNamingItsFile) {
   ASSERT_TRUE(h.BootGame());
   h.Frames(3);
   EXPECT_TRUE(Facade(h).IsInitialized());
-  ASSERT_EQ(h.Errors().size(), 1u);
-  EXPECT_NE(h.Errors()[0].find("b.json"), std::string::npos);
+  // The menu's labels fail on keys these tables lack; the tables give one error.
+  std::vector<std::string> tableErrors;
+  for (const std::string& error : h.Errors()) {
+    if (error.find("Localisation table") != std::string::npos) tableErrors.push_back(error);
+  }
+  ASSERT_EQ(tableErrors.size(), 1u);
+  EXPECT_NE(tableErrors[0].find("b.json"), std::string::npos);
   EXPECT_EQ(Facade(h).LocalisationManager().GetText("K"), "K");
   std::filesystem::remove_all(folder);
 }
