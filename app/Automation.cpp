@@ -258,6 +258,12 @@ bool Automation::Run(const AutomationCommand& command) {
     }
   } else if (command.verb == "dump") {
     Dump(command);
+  } else if (command.verb == "screenshot") {
+    std::string error = "screenshots need the window: run without --headless";
+    if (!screenshot || !screenshot(a[0], error)) {
+      Fail(command, error);
+      return false;
+    }
   } else if (command.verb == "quit") {
     quit_ = true;
   } else {

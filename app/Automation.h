@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ class Automation {
   /// A command failed: the script stopped there (the error is in the log).
   bool failed() const { return failed_; }
   bool finished() const { return next_ >= script_.commands.size(); }
+
+  /// Writes a PNG of the frame drawn last; the window sets it. Returns false with a
+  /// reason when it cannot.
+  std::function<bool(const std::string& path, std::string& error)> screenshot;
 
  private:
   bool Run(const AutomationCommand& command);

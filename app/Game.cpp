@@ -2,12 +2,15 @@
 
 #include <iostream>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "app/Automation.h"
+#include "app/WindowRun.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataDirectory.h"
@@ -18,6 +21,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scenerender/MaterialLibrary.h"
 
 namespace larnwick {
 
@@ -48,6 +52,29 @@ engine::PlatformServices RealServices(const Options& options, engine::Log& log) 
   return services;
 }
 
+bool WantsScreenshots(const Options& options, const std::optional<AutomationScript>& script) {
+  if (options.screenshot) return true;
+  if (!script) return false;
+  return std::any_of(script->commands.begin(), script->commands.end(),
+                     [](const AutomationCommand& command) { return command.verb == "screenshot"; });
+}
+
+// Opens the window unless the run is headless. Without a display, a run that takes
+// screenshots draws offscreen; any other run carries on headless.
+std::unique_ptr<WindowRun> OpenWindow(engine::World& world, const Options& options, bool screenshots) {
+  if (options.headless) return nullptr;
+  bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (!display && screenshots && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string error;
+  std::unique_ptr<WindowRun> window = WindowRun::Open(world, options, error);
+  if (!window) {
+    world.log().Warning("No display: running headless (" + error + ")");
+    return nullptr;
+  }
+  world.log().Info("Window open: " + window->ContextDescription());
+  return window;
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -62,19 +89,26 @@ int RunGame(const Options& options) {
   }
   engine::World world;
   world.log().AddSink(engine::Log::Stderr());
-  if (!options.headless) {
-    world.log().Info("No window in this build yet: running headless");
-  }
   engine::InstallPlatform(world, RealServices(options, world.log()));
   engine::InstallInput(world);
   engine::InstallTweens(world);
   engine::InstallUi(world, kWindowWidth, kWindowHeight);
   engine::InstallCameras(world);
   engine::InstallSoundAndEffects(world, options.assets / "audio", options.headless);
+  engine::InstallMaterials(world, options.assets / "materials");
   engine::InstallPrefabs(world, options.assets / "prefabs");
+  // Made after the world, so it goes first: its drawing stops before the scenes go.
+  std::unique_ptr<WindowRun> window = OpenWindow(world, options, WantsScreenshots(options, script));
   if (!engine::LoadSceneList(world, options.assets / "scenes") || !world.Boot()) return 1;
   std::optional<Automation> automation;
-  if (script) automation.emplace(std::move(*script), world, std::cout);
+  if (script) {
+    automation.emplace(std::move(*script), world, std::cout);
+    if (window) {
+      automation->screenshot = [&window](const std::string& path, std::string& error) {
+        return window->Screenshot(path, error);
+      };
+    }
+  }
 
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
@@ -83,6 +117,7 @@ int RunGame(const Options& options) {
   auto previous = Clock::now();
   for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
     if (automation) automation->BeforeFrame();
+    if (window) window->BeforeFrame();
     if (stopRequested || application.quitRequested() || (automation && automation->quitRequested())) break;
     float dt = 0.0f;
     if (options.fixedDt || options.frames) {
@@ -97,7 +132,16 @@ int RunGame(const Options& options) {
     }
     world.RunFrame(dt);
   }
-  return automation && automation->failed() ? 3 : 0;
+
+  int exitCode = automation && automation->failed() ? 3 : 0;
+  if (options.screenshot) {
+    std::string error = "no window to take it from";
+    if (!window || !window->Screenshot(*options.screenshot, error)) {
+      world.log().Error("Screenshot " + *options.screenshot + " not written: " + error);
+      exitCode = 3;
+    }
+  }
+  return exitCode;
 }
 
 }  // namespace larnwick

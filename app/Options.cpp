@@ -18,7 +18,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
   return "usage: larnwick [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR] [--lang en|ru]\n"
-         "                [--seed N] [--script FILE] [--assets DIR]\n";
+         "                [--seed N] [--script FILE] [--screenshot FILE] [--assets DIR]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, std::string& error) {
@@ -75,6 +75,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
       const std::string* v = value();
       if (!v) return std::nullopt;
       options.script = *v;
+    } else if (flag == "--screenshot") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      options.screenshot = *v;
     } else if (flag == "--assets") {
       const std::string* v = value();
       if (!v) return std::nullopt;
@@ -83,6 +87,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
       error = "unknown argument '" + flag + "'";
       return std::nullopt;
     }
+  }
+  if (options.screenshot && options.headless) {
+    error = "--screenshot needs the window: leave out --headless";
+    return std::nullopt;
   }
   return options;
 }

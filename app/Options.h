@@ -23,6 +23,8 @@ struct Options {
   std::filesystem::path assets;
   /// An automation script to play (see the README).
   std::optional<std::string> script;
+  /// A PNG of the last frame drawn, written when the run ends.
+  std::optional<std::string> screenshot;
   bool help = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/CameraRigs.h"
+#include "engine/camera/CameraComponent.h"
 #include "engine/camera/Cameras.h"
 #include "engine/core/Prefab.h"
 #include "engine/fx/EffectsSystem.h"
@@ -72,6 +73,13 @@ void InstallUi(World& world, int screenWidth, int screenHeight) {
 void InstallCameras(World& world) {
   Cameras::In(world);
   InstallCameraRig(world);
+  // World-space canvases are hit along the main camera's ray through the pointer.
+  UiSystem::Install(world).SetScreenRay([&world](glm::vec2 pixels) -> std::optional<UiRay> {
+    Ref<CameraComponent> camera = CameraComponent::Main(world);
+    if (!camera) return std::nullopt;
+    Ray ray = camera->ScreenPointToRay(pixels);
+    return UiRay{ray.origin, ray.direction};
+  });
 }
 
 void InstallSoundAndEffects(World& world, const std::filesystem::path& clipsFolder, bool headless) {

@@ -43,7 +43,8 @@ TweenManager& InstallTweens(World& world);
 /// library, and the pointer dispatch at the UI stage of the frame.
 void InstallUi(World& world, int screenWidth, int screenHeight);
 
-/// Cameras, the orbit rig pass and camera shake, after LateUpdate.
+/// Cameras, the orbit rig pass and camera shake, after LateUpdate; pointers reach
+/// world-space canvases along the main camera's ray.
 void InstallCameras(World& world);
 
 /// Sound (clips from `clipsFolder`, a null device when headless) and particle effects.

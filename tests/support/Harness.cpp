@@ -9,6 +9,7 @@
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/Resources.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scenerender/MaterialLibrary.h"
 
 namespace larnwick::testing {
 
@@ -46,6 +47,7 @@ Harness::Harness(Options options) : options_(std::move(options)), world_(std::ma
   engine::InstallUi(*world_, options_.screenWidth, options_.screenHeight);
   engine::InstallCameras(*world_);
   engine::InstallSoundAndEffects(*world_, AssetsDir() / "audio", true);
+  engine::InstallMaterials(*world_, AssetsDir() / "materials");
   engine::InstallPrefabs(*world_, AssetsDir() / "prefabs");
 }
 
