@@ -16,13 +16,16 @@ struct ButtonsFixture {
   engine::Button* interstitial = nullptr;
   engine::Button* reward = nullptr;
   ButtonsFixture() {
-    auto file = std::filesystem::temp_directory_path() / "larnwick-test-buttons.json";
+    // One file per test: ctest runs the tests of this file side by side.
+    auto file = std::filesystem::temp_directory_path() /
+                (std::string("larnwick-test-buttons-") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     std::ofstream(file) << R"({"objects": [
       {"name": "Interstitial", "components": [{"type": "Button"}, {"type": "TestButtonInterstitial"}]},
       {"name": "Reward", "components": [{"type": "Button"}, {"type": "TestButtonReward"}]}]})";
     EXPECT_TRUE(h.Boot(larnwick::testing::AssetsDir() / "scenes" / "project.json", {file}));
-    interstitial = h.world().FindObject("Interstitial")->GetComponent<engine::Button>().Get();
-    reward = h.world().FindObject("Reward")->GetComponent<engine::Button>().Get();
+    interstitial = &h.Get<engine::Button>("Interstitial");
+    reward = &h.Get<engine::Button>("Reward");
   }
 };
 
