@@ -60,11 +60,15 @@ bool WantsScreenshots(const Options& options, const std::optional<AutomationScri
 }
 
 // Opens the window unless the run is headless. Without a display, a run that takes
-// screenshots draws offscreen; any other run carries on headless.
+// screenshots draws offscreen; any other run says so and carries on headless.
 std::unique_ptr<WindowRun> OpenWindow(engine::World& world, const Options& options, bool screenshots) {
   if (options.headless) return nullptr;
-  bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-  if (!display && screenshots && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+  if (!display && !screenshots) {
+    world.log().Warning("No display: running headless");
+    return nullptr;
+  }
+  if (!display) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   std::string error;
   std::unique_ptr<WindowRun> window = WindowRun::Open(world, options, error);
   if (!window) {
