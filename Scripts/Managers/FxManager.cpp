@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/core/Prefab.h"
 
 void FxManager::PlayVFX(VfxType vfxType, glm::vec3 createPosition, glm::vec3 rotation) {
   const auto number = static_cast<std::int32_t>(vfxType);

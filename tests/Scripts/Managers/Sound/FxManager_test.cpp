@@ -88,6 +88,25 @@ TEST(FxManager, ACopyMadeWhileTimeStandsStillWaitsForTimeToRunAgain) {
   EXPECT_FALSE(copy);
 }
 
+TEST(FxManager, PlaysTheCopysOwnSystemWithItsChildrenEvenWhenTheyDoNotPlayOnAwake) {
+  SoundGame game;
+  engine::JsonParseResult tree = engine::ParseJson(R"({
+    "name": "Quiet",
+    "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": false}}],
+    "children": [{"name": "Sparks", "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": false}}]}]
+  })");
+  ASSERT_TRUE(tree.ok());
+  game.fx().particles = {std::make_shared<const engine::Prefab>("Quiet", *tree.value)};
+  game.fx().PlayVFX(Vfx::took, {0, 0, 0}, {0, 0, 0});
+  const std::vector<engine::Ref<engine::SceneObject>> made = Copies(game, "Quiet");
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_TRUE(made[0]->GetComponent<engine::ParticleSystem>()->isPlaying());
+  ASSERT_EQ(made[0]->transform().children().size(), 1u);
+  engine::SceneObject& child = made[0]->transform().children()[0]->gameObject();
+  EXPECT_TRUE(child.GetComponent<engine::ParticleSystem>()->isPlaying());
+  EXPECT_TRUE(game.harness().Errors().empty());
+}
+
 TEST(FxManager, TypesOutsideTheTableAndTemplatesWithoutParticlesFailWithoutLeavingCopies) {
   SoundGame game;
   for (int bad : {1, -1}) {
