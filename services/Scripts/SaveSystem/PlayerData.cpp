@@ -1,7 +1,10 @@
 #include "services/Scripts/SaveSystem/PlayerData.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cctype>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonText.h"
@@ -33,13 +36,25 @@ engine::Json ArrayOf(const std::vector<bool>& values) {
   throw RecordReadError("member '" + field + "': " + problem);
 }
 
+// A text that holds a number ("5", " -2.5 ") stands for that number in a number field.
+std::optional<engine::Json> NumberInText(const engine::Json& value) {
+  if (!value.IsString()) return std::nullopt;
+  std::string_view text = value.AsString();
+  if (!text.empty() && text.front() == '+' && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
+  engine::JsonParseResult parsed = engine::ParseJson(text);
+  if (!parsed.value || !parsed.value->IsNumber()) return std::nullopt;
+  return std::move(parsed.value);
+}
+
 void ReadInt(const engine::Json& value, const std::string& field, std::int32_t& out) {
-  if (!value.IsInt()) Fail(field, "expected an integer");
-  std::int64_t number = value.AsInt();
-  if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+  std::optional<engine::Json> inText = NumberInText(value);
+  const engine::Json& number = inText ? *inText : value;
+  if (!number.IsInt()) Fail(field, "expected an integer");
+  std::int64_t whole = number.AsInt();
+  if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max()) {
     Fail(field, "integer out of range");
   }
-  out = static_cast<std::int32_t>(number);
+  out = static_cast<std::int32_t>(whole);
 }
 
 // A member holding null leaves the field without elements.
@@ -67,13 +82,60 @@ std::string ReadText(const engine::Json& value, const std::string& field) {
   return value.AsString();
 }
 
+// Any number is accepted; one beyond single precision's range stops at its largest value.
 float ReadFloat(const engine::Json& value, const std::string& field) {
-  if (!value.IsNumber()) Fail(field, "expected a number");
-  double number = value.AsDouble();
-  if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
-    Fail(field, "number out of range");
+  std::optional<engine::Json> inText = NumberInText(value);
+  const engine::Json& number = inText ? *inText : value;
+  if (!number.IsNumber()) Fail(field, "expected a number");
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(number.AsDouble(), -kLargest, kLargest));
+}
+
+using FieldReader = void (*)(const engine::Json& value, const std::string& member, PlayerData& record);
+
+struct Field {
+  std::string_view name;
+  FieldReader read;
+};
+
+constexpr Field kFields[] = {
+    {"coin", [](const engine::Json& v, const std::string& m, PlayerData& r) { ReadInt(v, m, r.coin); }},
+    {"selectHair", [](const engine::Json& v, const std::string& m, PlayerData& r) { ReadInt(v, m, r.selectHair); }},
+    {"selectHat", [](const engine::Json& v, const std::string& m, PlayerData& r) { ReadInt(v, m, r.selectHat); }},
+    {"selectBackpack",
+     [](const engine::Json& v, const std::string& m, PlayerData& r) { ReadInt(v, m, r.selectBackpack); }},
+    {"hairUnlocked",
+     [](const engine::Json& v, const std::string& m, PlayerData& r) { ReadArray(v, m, r.hairUnlocked, ReadBool); }},
+    {"hatUnlocked",
+     [](const engine::Json& v, const std::string& m, PlayerData& r) { ReadArray(v, m, r.hatUnlocked, ReadBool); }},
+    {"backpackUnlocked",
+     [](const engine::Json& v, const std::string& m, PlayerData& r) { ReadArray(v, m, r.backpackUnlocked, ReadBool); }},
+    {"materials",
+     [](const engine::Json& v, const std::string& m, PlayerData& r) { ReadArray(v, m, r.materials, ReadText); }},
+    {"colorPickers",
+     [](const engine::Json& v, const std::string& m, PlayerData& r) { ReadArray(v, m, r.colorPickers, ReadBool); }},
+    {"chestRemainingTimes",
+     [](const engine::Json& v, const std::string& m, PlayerData& r) {
+       ReadArray(v, m, r.chestRemainingTimes, ReadFloat);
+     }},
+    {"cheeseCount", [](const engine::Json& v, const std::string& m, PlayerData& r) { ReadInt(v, m, r.cheeseCount); }},
+};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The field a member names: exactly, or else ignoring letter case.
+const Field* FieldNamed(std::string_view member) {
+  for (const Field& field : kFields) {
+    if (field.name == member) return &field;
   }
-  return static_cast<float>(number);
+  for (const Field& field : kFields) {
+    if (SameIgnoringCase(field.name, member)) return &field;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -109,20 +171,11 @@ PlayerData PlayerData::FromJson(const std::string& text) {
   if (!root.IsObject()) throw RecordReadError("the root is not an object");
 
   PlayerData record;
-  auto member = [&](const char* name) { return root.FindIgnoreCase(name); };
-  if (auto* v = member("coin")) ReadInt(*v, "coin", record.coin);
-  if (auto* v = member("selectHair")) ReadInt(*v, "selectHair", record.selectHair);
-  if (auto* v = member("selectHat")) ReadInt(*v, "selectHat", record.selectHat);
-  if (auto* v = member("selectBackpack")) ReadInt(*v, "selectBackpack", record.selectBackpack);
-  if (auto* v = member("hairUnlocked")) ReadArray(*v, "hairUnlocked", record.hairUnlocked, ReadBool);
-  if (auto* v = member("hatUnlocked")) ReadArray(*v, "hatUnlocked", record.hatUnlocked, ReadBool);
-  if (auto* v = member("backpackUnlocked")) ReadArray(*v, "backpackUnlocked", record.backpackUnlocked, ReadBool);
-  if (auto* v = member("materials")) ReadArray(*v, "materials", record.materials, ReadText);
-  if (auto* v = member("colorPickers")) ReadArray(*v, "colorPickers", record.colorPickers, ReadBool);
-  if (auto* v = member("chestRemainingTimes")) {
-    ReadArray(*v, "chestRemainingTimes", record.chestRemainingTimes, ReadFloat);
+  // Members set their fields in the order of the text, so of two that name the same
+  // field the later one is what the record keeps.
+  for (const auto& [name, value] : root.Members()) {
+    if (const Field* field = FieldNamed(name)) field->read(value, name, record);
   }
-  if (auto* v = member("cheeseCount")) ReadInt(*v, "cheeseCount", record.cheeseCount);
   return record;
 }
 

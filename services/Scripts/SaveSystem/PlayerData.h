@@ -50,8 +50,10 @@ class PlayerData : public SaveData {
   /// shortest form that reads back to the same value, always with a decimal point.
   std::string ToJson() const;
   /// A new record with every member of `text` that names a field (exactly, else
-  /// ignoring case) read into it; fields without a member keep their defaults.
-  /// Throws RecordReadError when the text is not an object or a member does not fit.
+  /// ignoring case) read into it in text order; fields without a member keep their
+  /// defaults. Number fields also take a text holding a number; floats beyond single
+  /// precision's range stop at its largest value. Throws RecordReadError when the
+  /// text is not an object or a member does not fit.
   static PlayerData FromJson(const std::string& text);
 
   bool operator==(const PlayerData&) const = default;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using pelko::PlayerData;
@@ -47,9 +49,26 @@ TEST(PlayerData, ReadingKeepsDefaultsForMissingMembersAndStoredArrayLengths) {
 TEST(PlayerData, AMemberThatDoesNotFitItsFieldFailsTheRead) {
   for (const char* text : {R"([1, 2])", R"({"coin": "abc"})", R"({"coin": 1.5})", R"({"coin": null})",
                            R"({"coin": 3000000000})", R"({"hairUnlocked": [1]})", R"({"materials": "x"})",
-                           R"({"chestRemainingTimes": [null]})", R"({"chestRemainingTimes": [1e300]})"}) {
+                           R"({"chestRemainingTimes": [null]})", R"({"coin": "5.0"})", R"({"coin": ""})",
+                           R"({"chestRemainingTimes": ["soon"]})", R"({"coin": 5, "Coin": "abc"})"}) {
     EXPECT_THROW(PlayerData::FromJson(text), pelko::RecordReadError) << text;
   }
+}
+
+TEST(PlayerData, EveryMemberSetsItsFieldInTheOrderOfTheText) {
+  EXPECT_EQ(PlayerData::FromJson(R"({"coin": 5, "COIN": 7})").coin, 7);
+  EXPECT_EQ(PlayerData::FromJson(R"({"Coin": 7, "coin": 5})").coin, 5);
+}
+
+TEST(PlayerData, NumberFieldsTakeAnyNumberAndTextsThatHoldOne) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  PlayerData record;
+  record.chestRemainingTimes = {kLargest, -kLargest};
+  EXPECT_EQ(PlayerData::FromJson(record.ToJson()), record);
+
+  PlayerData read = PlayerData::FromJson(R"({"coin": " -12 ", "chestRemainingTimes": [1e300, -1e39, "2.5", "+4"]})");
+  EXPECT_EQ(read.coin, -12);
+  EXPECT_EQ(read.chestRemainingTimes, (std::vector<float>{kLargest, -kLargest, 2.5f, 4.0f}));
 }
 
 }  // namespace

@@ -4,9 +4,34 @@
 
 #include "Harness.h"
 #include "Scripts/Firebase/FirebaseSetup.h"
+#include "Scripts/Managers/FxManager.h"
 #include "Scripts/Managers/GameManager.h"
+#include "Scripts/Managers/InputManager.h"
+#include "Scripts/Managers/MoneyManager.h"
+#include "Scripts/Managers/SoundManager.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/RecordingAnalytics.h"
+#include "services/Scripts/Managers/PelkoSdk.h"
+
+/// Asks the container for every shared service.
+class ServiceConsumer : public engine::Component {
+ public:
+  static void Describe(engine::Schema<ServiceConsumer>& s) {
+    s.Inject(&ServiceConsumer::sdk)
+        .Inject(&ServiceConsumer::gameManager)
+        .Inject(&ServiceConsumer::soundManager)
+        .Inject(&ServiceConsumer::fxManager)
+        .Inject(&ServiceConsumer::moneyManager)
+        .Inject(&ServiceConsumer::inputManager);
+  }
+  engine::Ref<pelko::PelkoSdk> sdk;
+  engine::Ref<GameManager> gameManager;
+  engine::Ref<SoundManager> soundManager;
+  engine::Ref<FxManager> fxManager;
+  engine::Ref<MoneyManager> moneyManager;
+  engine::Ref<InputManager> inputManager;
+};
+ENGINE_COMPONENT(ServiceConsumer);
 
 namespace {
 
@@ -46,6 +71,27 @@ TEST(SceneController, OtherStatesAndADisabledControllerLoadNothing) {
   h.Frames(1);
   EXPECT_EQ(h.world().activeScene().buildIndex(), 0);
   EXPECT_NE(h.world().FindObject("SceneController"), nullptr);
+}
+
+TEST(Installers, EveryComponentInEveryScenePutsTheOneInstanceOfEachManagerInItsFields) {
+  Harness h;
+  ASSERT_TRUE(h.BootGame());
+  auto expectShared = [&](ServiceConsumer& c) {
+    EXPECT_EQ(c.sdk.Get(), &h.Get<pelko::PelkoSdk>("PelkoSdk"));
+    EXPECT_EQ(c.gameManager.Get(), &h.Get<GameManager>("GameManager"));
+    EXPECT_EQ(c.soundManager.Get(), &h.Get<SoundManager>("SoundManager"));
+    EXPECT_EQ(c.fxManager.Get(), &h.Get<FxManager>("FxManager"));
+    EXPECT_EQ(c.moneyManager.Get(), &h.Get<MoneyManager>("MoneyManager"));
+    EXPECT_EQ(c.inputManager.Get(), &h.Get<InputManager>("InputManager"));
+  };
+  expectShared(h.Spawn<ServiceConsumer>("in the menu"));
+  expectShared(h.Spawn<ServiceConsumer>("beside it"));
+  h.Frames(3);
+  Hub(h).UpdateGameState(GameState::startGame);
+  h.Frames(1);
+  ASSERT_EQ(h.world().activeScene().buildIndex(), 1);
+  expectShared(h.Spawn<ServiceConsumer>("in the level"));
+  EXPECT_TRUE(h.Errors().empty());
 }
 
 TEST(FirebaseSetup, KeepsTheAppOnSuccessAndLogsOneErrorOtherwise) {
