@@ -33,7 +33,9 @@ void AdManager::ShowReward(std::function<void()> rewardShowed) {
   if (casManager && casManager->IsReadyAd(engine::AdType::Rewarded)) {
     if (!rewardedSubscribed_) {
       rewardedSubscribed_ = true;
-      casManager->SubscribeRewardedCompleted([this] { OnRewardedCompleted(); });
+      casManager->SubscribeRewardedCompleted([self = std::weak_ptr<AdManager*>(self_)] {
+        if (auto alive = self.lock()) (*alive)->OnRewardedCompleted();
+      });
     }
     // An earlier request still pending is dropped: only this one can be paid now.
     OnReward = std::move(rewardShowed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Event.h"
 
@@ -39,6 +40,8 @@ class AdManager {
   // The pending rewarded request's callback: at most one listener.
   std::function<void()> OnReward;
   bool rewardedSubscribed_ = false;
+  // The mediation service outlives this facade: its handler reaches us through this.
+  std::shared_ptr<AdManager*> self_ = std::make_shared<AdManager*>(this);
 };
 
 }  // namespace pelko

@@ -18,8 +18,12 @@ AnaliticsManager::AnaliticsManager(engine::Analytics& analytics, engine::Log& lo
     : analytics_(analytics), log_(log) {}
 
 void AnaliticsManager::Init() {
-  analytics_.CheckAndFixDependencies(
-      [this](engine::DependencyStatus status) { ResolveAnalyticsApp(analytics_, log_, status, app); });
+  analytics_.CheckAndFixDependencies([self = std::weak_ptr<AnaliticsManager*>(self_)](engine::DependencyStatus status) {
+    if (auto alive = self.lock()) {
+      AnaliticsManager& manager = **alive;
+      ResolveAnalyticsApp(manager.analytics_, manager.log_, status, manager.app);
+    }
+  });
   log_.Info("Analitics Manager");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,8 @@ class AnaliticsManager {
   engine::Analytics& analytics_;
   engine::Log& log_;
   std::optional<engine::AnalyticsApp> app;
+  // The analytics service outlives this facade: its continuation reaches us through this.
+  std::shared_ptr<AnaliticsManager*> self_ = std::make_shared<AnaliticsManager*>(this);
 };
 
 /// The continuation both dependency checks share: the app handle on success, one

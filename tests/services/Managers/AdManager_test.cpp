@@ -93,6 +93,23 @@ TEST(AdManager, AnInterstitialShowsOnlyWhenReadyAndIsLoggedEitherWay) {
   EXPECT_EQ(f.capture.Count("Interstitial show"), 2u);
 }
 
+TEST(AdManager, ACompletionAfterTheFacadeIsGoneReachesNothing) {
+  engine::Log log;
+  engine::LocalAdsSettings scripted;
+  scripted.autoLoad = false;
+  engine::LocalAdsNetwork network{log, scripted};
+  bool paid = false;
+  {
+    pelko::AdManager ads{network, log};
+    ads.Init();
+    network.MakeReady(engine::AdType::Rewarded);
+    ads.ShowReward([&] { paid = true; });
+    network.Complete();
+  }
+  network.Tick(0.1f);
+  EXPECT_FALSE(paid);
+}
+
 TEST(AdManager, RequestsBeforeInitAreTreatedAsNoneReady) {
   engine::Log log;
   engine::LocalAdsNetwork network{log};
