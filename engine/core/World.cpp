@@ -75,12 +75,29 @@ bool World::Guard(std::string_view what, const std::function<void()>& call) {
   try {
     call();
     return true;
+  } catch (...) {
+    ReportFailure(what);
+  }
+  return false;
+}
+
+void World::Call(Component& component, void (Component::*callback)(), const char* name) {
+  // The hot path of every frame: the description is built only when something throws.
+  try {
+    (component.*callback)();
+  } catch (...) {
+    ReportFailure(Where(component, name));
+  }
+}
+
+void World::ReportFailure(std::string_view what) {
+  try {
+    throw;
   } catch (const std::exception& e) {
     log_.Error(Demangle(typeid(e)) + ": " + e.what() + " (in " + std::string(what) + ")");
   } catch (...) {
     log_.Error("unknown exception (in " + std::string(what) + ")");
   }
-  return false;
 }
 
 void World::Register(Component& component) { components_.push_back(&component); }
@@ -88,13 +105,13 @@ void World::Register(Component& component) { components_.push_back(&component); 
 void World::Awaken(Component& component) {
   if (component.awoken_ || component.destroyed_) return;
   component.awoken_ = true;
-  Guard(Where(component, "Awake"), [&] { component.Awake(); });
+  Call(component, &Component::Awake, "Awake");
 }
 
 void World::EnableLive(Component& component) {
   if (component.live_ || component.destroyed_) return;
   component.live_ = true;
-  Guard(Where(component, "OnEnable"), [&] { component.OnEnable(); });
+  Call(component, &Component::OnEnable, "OnEnable");
   if (!component.started_ && !component.startQueued_) {
     component.startQueued_ = true;
     startQueue_.push_back(&component);
@@ -104,7 +121,7 @@ void World::EnableLive(Component& component) {
 void World::DisableLive(Component& component) {
   if (!component.live_) return;
   component.live_ = false;
-  Guard(Where(component, "OnDisable"), [&] { component.OnDisable(); });
+  Call(component, &Component::OnDisable, "OnDisable");
 }
 
 SceneObject& World::CreateObjectUnactivated(Scene& scene, std::string name, Transform* parent) {
@@ -177,7 +194,7 @@ void World::RunStarts() {
       component->startQueued_ = false;
       if (component->destroyed_ || !component->live_ || component->started_) continue;
       component->started_ = true;
-      Guard(Where(*component, "Start"), [&] { component->Start(); });
+      Call(*component, &Component::Start, "Start");
     }
   }
 }
@@ -188,7 +205,7 @@ void World::RunUpdates() {
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
     if (component->destroyed_ || !component->live_ || !component->started_) continue;
-    Guard(Where(*component, "Update"), [&] { component->Update(); });
+    Call(*component, &Component::Update, "Update");
   }
 }
 
@@ -197,7 +214,7 @@ void World::RunLateUpdates() {
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
     if (component->destroyed_ || !component->live_ || !component->started_) continue;
-    Guard(Where(*component, "LateUpdate"), [&] { component->LateUpdate(); });
+    Call(*component, &Component::LateUpdate, "LateUpdate");
   }
 }
 
@@ -240,7 +257,7 @@ void World::TearDown(const std::vector<SceneObject*>& roots) {
   for (SceneObject* object : doomed) {
     for (const auto& component : object->components_) {
       if (component->destroyed_) continue;
-      if (component->awoken_) Guard(Where(*component, "OnDestroy"), [&] { component->OnDestroy(); });
+      if (component->awoken_) Call(*component, &Component::OnDestroy, "OnDestroy");
       component->destroyed_ = true;
     }
   }
@@ -269,7 +286,7 @@ void World::DestroyComponentNow(Component& component) {
   if (component.destroyed_) return;
   scheduler_.CancelOwner(&component);
   DisableLive(component);
-  if (component.awoken_) Guard(Where(component, "OnDestroy"), [&] { component.OnDestroy(); });
+  if (component.awoken_) Call(component, &Component::OnDestroy, "OnDestroy");
   component.destroyed_ = true;
   ForgetDestroyedComponents();
   auto& list = component.owner_->components_;

@@ -153,6 +153,10 @@ class World {
   };
 
   static std::string MissingSystemName(const std::type_info& type);
+  // Runs one engine callback of a component inside the guard.
+  void Call(Component& component, void (Component::*callback)(), const char* name);
+  // Logs the exception being handled, naming where it escaped.
+  void ReportFailure(std::string_view what);
   void RunStage(FrameStage stage);
   void RunStarts();
   void RunUpdates();
