@@ -21,7 +21,6 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scenerender/MaterialLibrary.h"
 
 namespace larnwick {
 
@@ -31,9 +30,6 @@ std::atomic<bool> stopRequested{false};
 
 // Frame time of a counted run when --fixed-dt is not given: the game's 60 frames a second.
 constexpr float kRecordedFrameTime = 1.0f / 60.0f;
-// The screen of a headless run, and the window's first size.
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
 
 void RequestStop(int) { stopRequested = true; }
 
@@ -93,14 +89,9 @@ int RunGame(const Options& options) {
   }
   engine::World world;
   world.log().AddSink(engine::Log::Stderr());
-  engine::InstallPlatform(world, RealServices(options, world.log()));
-  engine::InstallInput(world);
-  engine::InstallTweens(world);
-  engine::InstallUi(world, kWindowWidth, kWindowHeight);
-  engine::InstallCameras(world);
-  engine::InstallSoundAndEffects(world, options.assets / "audio", options.headless);
-  engine::InstallMaterials(world, options.assets / "materials");
-  engine::InstallPrefabs(world, options.assets / "prefabs");
+  // A headless run lays its screen out at the window's first size.
+  engine::InstallEngine(world, RealServices(options, world.log()), options.assets, WindowRun::kWidth,
+                        WindowRun::kHeight, options.headless);
   // Made after the world, so it goes first: its drawing stops before the scenes go.
   std::unique_ptr<WindowRun> window = OpenWindow(world, options, WantsScreenshots(options, script));
   if (!engine::LoadSceneList(world, options.assets / "scenes") || !world.Boot()) return 1;

@@ -73,15 +73,12 @@ Json ApplyOverrides(const Json& prefabEntry, const Json& instanceEntry) {
         continue;
       }
       // {"override": "Name", ...} changes the template's child of that name in place.
-      Json rebuilt = Json::Array();
-      bool found = false;
-      for (std::size_t j = 0; j < children.size(); ++j) {
-        bool match = !found && StringOr(children[j], "name", "") == target->AsString();
-        rebuilt.PushBack(match ? ApplyOverrides(children[j], child) : children[j]);
-        found = found || match;
+      std::size_t j = 0;
+      while (j < children.size() && StringOr(children[j], "name", "") != target->AsString()) ++j;
+      if (j == children.size()) {
+        throw std::invalid_argument("the template has no child '" + target->AsString() + "' to override");
       }
-      if (!found) throw std::invalid_argument("the template has no child '" + target->AsString() + "' to override");
-      children = std::move(rebuilt);
+      children[j] = ApplyOverrides(children[j], child);
     }
     result.Set("children", children);
   }

@@ -157,6 +157,8 @@ class World {
   void Call(Component& component, void (Component::*callback)(), const char* name);
   // Logs the exception being handled, naming where it escaped.
   void ReportFailure(std::string_view what);
+  // Places a step after the others of its stage.
+  void InsertStep(FrameStep step);
   void RunStage(FrameStage stage);
   void RunStarts();
   void RunUpdates();
@@ -179,8 +181,6 @@ class World {
   Scheduler scheduler_;
   std::unique_ptr<Container> projectContainer_;
   std::unordered_map<std::type_index, std::any> systems_;
-  void InsertStep(FrameStep step);
-
   std::vector<FrameStep> steps_;  // in stage order, then in order of addition
   std::vector<FrameStep> pendingSteps_;
   bool inFrame_ = false;

@@ -1,24 +1,23 @@
 #include "engine/runtime/Runtime.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/CameraRigs.h"
 #include "engine/camera/CameraComponent.h"
 #include "engine/camera/Cameras.h"
 #include "engine/core/Prefab.h"
-#include "engine/fx/EffectsSystem.h"
 #include "engine/core/World.h"
+#include "engine/fx/EffectsSystem.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonText.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/LocalAdsNetwork.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
+#include "engine/scenerender/MaterialLibrary.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -91,15 +90,25 @@ void InstallPrefabs(World& world, const std::filesystem::path& folder) {
   world.Add(std::make_unique<PrefabLibrary>(folder, world.log()));
 }
 
+void InstallEngine(World& world, PlatformServices services, const std::filesystem::path& assets, int screenWidth,
+                   int screenHeight, bool headless) {
+  InstallPlatform(world, std::move(services));
+  InstallInput(world);
+  InstallTweens(world);
+  InstallUi(world, screenWidth, screenHeight);
+  InstallCameras(world);
+  InstallSoundAndEffects(world, assets / "audio", headless);
+  InstallMaterials(world, assets / "materials");
+  InstallPrefabs(world, assets / "prefabs");
+}
+
 bool LoadSceneList(World& world, const std::filesystem::path& scenesFolder) {
   std::filesystem::path file = scenesFolder / "build.json";
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  JsonParseResult parsed = ParseJson(text.str());
+  FileReadResult read = ReadWholeFile(file);
+  JsonParseResult parsed = ParseJson(read.text.value_or(""));
   const Json* project = parsed.value && parsed.value->IsObject() ? parsed.value->Find("project") : nullptr;
   const Json* scenes = parsed.value && parsed.value->IsObject() ? parsed.value->Find("scenes") : nullptr;
-  if (!in || !project || !project->IsString() || !scenes || !scenes->IsArray()) {
+  if (!read.text || !project || !project->IsString() || !scenes || !scenes->IsArray()) {
     world.log().Error("Build list " + file.string() + " must be {\"project\": file, \"scenes\": [files]}" +
                       (parsed.error.empty() ? "" : ": " + parsed.error));
     return false;

@@ -53,6 +53,13 @@ void InstallSoundAndEffects(World& world, const std::filesystem::path& clipsFold
 /// Templates under `folder` (assets/prefabs).
 void InstallPrefabs(World& world, const std::filesystem::path& folder);
 
+/// Every system above, in the game's order, on `services`, with the audio, materials
+/// and templates of `assets`; the screen starts at `screenWidth` x `screenHeight`
+/// pixels and sound plays on a null device when `headless`. The game and the test harness both
+/// build their world through it, so a test runs the frame the game runs.
+void InstallEngine(World& world, PlatformServices services, const std::filesystem::path& assets, int screenWidth,
+                   int screenHeight, bool headless);
+
 /// The build list of assets/scenes/build.json: {"project": file, "scenes": [files]}.
 /// Returns false (and logs why) when the list cannot be read.
 bool LoadSceneList(World& world, const std::filesystem::path& scenesFolder);

@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/LocalAdsNetwork.h"
@@ -9,7 +10,7 @@
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/Resources.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scenerender/MaterialLibrary.h"
+#include "engine/tween/TweenManager.h"
 
 namespace larnwick::testing {
 
@@ -41,14 +42,9 @@ Harness::Harness(Options options) : options_(std::move(options)), world_(std::ma
   auto haptics = std::make_unique<engine::Haptics>();
   haptics_ = haptics.get();
   services.haptics = std::move(haptics);
-  engine::InstallPlatform(*world_, std::move(services));
-  input_ = &engine::InstallInput(*world_);
-  tweens_ = &engine::InstallTweens(*world_);
-  engine::InstallUi(*world_, options_.screenWidth, options_.screenHeight);
-  engine::InstallCameras(*world_);
-  engine::InstallSoundAndEffects(*world_, AssetsDir() / "audio", true);
-  engine::InstallMaterials(*world_, AssetsDir() / "materials");
-  engine::InstallPrefabs(*world_, AssetsDir() / "prefabs");
+  engine::InstallEngine(*world_, std::move(services), AssetsDir(), options_.screenWidth, options_.screenHeight, true);
+  input_ = &world_->Get<engine::Input>();
+  tweens_ = &world_->Get<engine::TweenManager>();
 }
 
 Harness::~Harness() {
