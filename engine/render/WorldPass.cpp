@@ -218,6 +218,15 @@ void WorldPass::FlushSprites(unsigned texture, RenderStats& stats) {
   spriteVertices_.clear();
 }
 
+void WorldPass::UseSpriteProgram() {
+  sprite_.Use();
+  glUniformMatrix4fv(spriteViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+  glUniform1i(spriteTexture_, 0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+}
+
 void WorldPass::DrawShadows(const RenderList& list, GpuCache& gpu, RenderStats& stats) {
   spriteVertices_.clear();
   for (const MeshDraw& draw : list.meshes) {
@@ -227,23 +236,13 @@ void WorldPass::DrawShadows(const RenderList& list, GpuCache& gpu, RenderStats& 
     AddSpriteQuad(centre, {r, 0.0f, 0.0f}, {0.0f, 0.0f, r}, {0.0f, 0.0f, 0.0f, kShadowOpacity});
   }
   if (spriteVertices_.empty()) return;
-  sprite_.Use();
-  glUniformMatrix4fv(spriteViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection_));
-  glUniform1i(spriteTexture_, 0);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
+  UseSpriteProgram();
   FlushSprites(gpu.TextureFor(softDot_), stats);
 }
 
 void WorldPass::DrawParticles(const RenderList& list, GpuCache& gpu, RenderStats& stats) {
   if (list.particles.empty()) return;
-  sprite_.Use();
-  glUniformMatrix4fv(spriteViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection_));
-  glUniform1i(spriteTexture_, 0);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
+  UseSpriteProgram();
   glm::vec3 right = list.camera.Right(), up = list.camera.Up();
   spriteVertices_.clear();
   const Texture* batchTexture = nullptr;

@@ -46,6 +46,8 @@ class WorldPass {
   void SetLighting(const RenderList& list);
   void DrawMeshes(const RenderList& list, GpuCache& gpu, RenderStats& stats);
   void DrawMesh(const RenderList& list, std::size_t index, GpuCache& gpu, RenderStats& stats);
+  // Blended, without depth writes: shadows and particles lie over the solid world.
+  void UseSpriteProgram();
   void DrawShadows(const RenderList& list, GpuCache& gpu, RenderStats& stats);
   void DrawParticles(const RenderList& list, GpuCache& gpu, RenderStats& stats);
   void AddSpriteQuad(glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec4 colour);

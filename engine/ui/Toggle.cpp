@@ -31,18 +31,18 @@ void Toggle::OnEnable() {
 
 void Toggle::OnDisable() {
   Selectable::OnDisable();
-  if (ToggleGroup* g = group_.Get(); g && registered_) g->Unregister(*this);
-  registered_ = false;
+  LeaveGroup();
 }
 
-void Toggle::OnDestroy() {
+void Toggle::OnDestroy() { LeaveGroup(); }
+
+void Toggle::LeaveGroup() {
   if (ToggleGroup* g = group_.Get(); g && registered_) g->Unregister(*this);
   registered_ = false;
 }
 
 void Toggle::SetGroup(Ref<ToggleGroup> group) {
-  if (ToggleGroup* old = group_.Get(); old && registered_) old->Unregister(*this);
-  registered_ = false;
+  LeaveGroup();
   group_ = std::move(group);
   ToggleGroup* joined = group_.Get();
   if (!joined || !isActiveAndEnabled()) return;

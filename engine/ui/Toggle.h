@@ -46,6 +46,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
   // Stores the value, shows it and raises the change: no group rules.
   void Apply(bool value, bool notify);
   void ShowGraphic();
+  // Unregisters from the group it is registered with, if any.
+  void LeaveGroup();
 
   bool isOn_ = false;
   Ref<ToggleGroup> group_;

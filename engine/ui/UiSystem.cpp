@@ -102,11 +102,8 @@ void UiSystem::RunFrame() {
   const Input* input = world_.Find<Input>();
   if (!events || !events->isActiveAndEnabled() || !input) return;
   // Handlers may move elements between pointers; the next pointer sees where they are.
-  dispatcher_->Process(*input, static_cast<float>(events->pixelDragThreshold), [this](glm::vec2 screen) {
-    SyncLayouts();
-    std::vector<UiHit> hits = UiRaycaster::RaycastAll(CanvasesInDrawOrder(), screen, screenRay_);
-    return hits.empty() ? nullptr : hits.front().object;
-  });
+  dispatcher_->Process(*input, static_cast<float>(events->pixelDragThreshold),
+                       [this](glm::vec2 screen) { return Raycast(screen); });
 }
 
 }  // namespace engine
