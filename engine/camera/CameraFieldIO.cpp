@@ -14,14 +14,9 @@ void RequireObject(const Json& value, const char* what) {
   throw std::invalid_argument(std::string("unknown ") + what + " setting '" + name + "'");
 }
 
-glm::vec3 ReadVec3(const Json& value) {
-  if (!value.IsArray() || value.size() != 3) throw std::invalid_argument("expected an array of 3 numbers");
-  return {value[0].AsFloat(), value[1].AsFloat(), value[2].AsFloat()};
-}
-
 }  // namespace
 
-void ReadAxisState(AxisState& out, const Json& value) {
+void FieldIO<AxisState>::Read(AxisState& out, const Json& value, LoadContext&) {
   RequireObject(value, "an axis");
   AxisState axis = out;
   for (const auto& [name, item] : value.Members()) {
@@ -40,7 +35,7 @@ void ReadAxisState(AxisState& out, const Json& value) {
   out = axis;
 }
 
-void ReadOrbit(Orbit& out, const Json& value) {
+void FieldIO<Orbit>::Read(Orbit& out, const Json& value, LoadContext&) {
   if (value.IsArray()) {
     if (value.size() != 2) throw std::invalid_argument("expected an orbit as [height, radius]");
     out = {value[0].AsFloat(), value[1].AsFloat()};
@@ -56,7 +51,8 @@ void ReadOrbit(Orbit& out, const Json& value) {
   out = orbit;
 }
 
-void ReadImpulseDefinition(ImpulseDefinition& out, const Json& value) {
+void FieldIO<ImpulseDefinition>::Read(ImpulseDefinition& out, const Json& value,
+                                       LoadContext& context) {
   RequireObject(value, "an impulse");
   ImpulseDefinition definition = out;
   // The seed makes a new signal: read it first so the gains apply to that signal.
@@ -70,7 +66,7 @@ void ReadImpulseDefinition(ImpulseDefinition& out, const Json& value) {
   }
   for (const auto& [name, item] : value.Members()) {
     if (name == "seed") continue;
-    if (name == "defaultVelocity") definition.defaultVelocity = ReadVec3(item);
+    if (name == "defaultVelocity") FieldIO<glm::vec3>::Read(definition.defaultVelocity, item, context);
     else if (name == "impactRadius") definition.impactRadius = item.AsFloat();
     else if (name == "dissipationDistance") definition.dissipationDistance = item.AsFloat();
     else if (name == "attackTime") definition.envelope.attackTime = item.AsFloat();
@@ -84,7 +80,7 @@ void ReadImpulseDefinition(ImpulseDefinition& out, const Json& value) {
   out = definition;
 }
 
-void ReadLightType(LightType& out, const Json& value) {
+void FieldIO<LightType>::Read(LightType& out, const Json& value, LoadContext&) {
   if (value.IsString()) {
     const std::string& name = value.AsString();
     if (name == "Directional") out = LightType::Directional;

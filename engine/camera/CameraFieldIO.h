@@ -14,34 +14,29 @@ namespace engine {
 
 /// An axis: {"value", "minValue", "maxValue", "wrap", "maxSpeed", "accelTime",
 /// "decelTime", "invertInput", "inputAxisName", "inputAxisValue"}, each optional.
-void ReadAxisState(AxisState& out, const Json& value);
+template <>
+struct FieldIO<AxisState> {
+  static void Read(AxisState& out, const Json& value, LoadContext& context);
+};
+
 /// An orbit: {"height": h, "radius": r} or [h, r].
-void ReadOrbit(Orbit& out, const Json& value);
+template <>
+struct FieldIO<Orbit> {
+  static void Read(Orbit& out, const Json& value, LoadContext& context);
+};
+
 /// A shake: {"defaultVelocity": [x, y, z], "impactRadius", "dissipationDistance",
 /// "attackTime", "sustainTime", "decayTime", "scaleWithImpact", "seed",
 /// "amplitudeGain", "frequencyGain"}, each optional.
-void ReadImpulseDefinition(ImpulseDefinition& out, const Json& value);
-/// "Directional" or "Point", or the number 0 or 1.
-void ReadLightType(LightType& out, const Json& value);
-
-template <>
-struct FieldIO<AxisState> {
-  static void Read(AxisState& out, const Json& value, LoadContext&) { ReadAxisState(out, value); }
-};
-
-template <>
-struct FieldIO<Orbit> {
-  static void Read(Orbit& out, const Json& value, LoadContext&) { ReadOrbit(out, value); }
-};
-
 template <>
 struct FieldIO<ImpulseDefinition> {
-  static void Read(ImpulseDefinition& out, const Json& value, LoadContext&) { ReadImpulseDefinition(out, value); }
+  static void Read(ImpulseDefinition& out, const Json& value, LoadContext& context);
 };
 
+/// "Directional" or "Point", or the number 0 or 1.
 template <>
 struct FieldIO<LightType> {
-  static void Read(LightType& out, const Json& value, LoadContext&) { ReadLightType(out, value); }
+  static void Read(LightType& out, const Json& value, LoadContext& context);
 };
 
 }  // namespace engine

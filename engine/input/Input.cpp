@@ -122,9 +122,7 @@ void Input::BeginFrame(float udt) {
 
 void Input::ClearFrameState() {
   for (auto& key : keys_) key.down = key.up = false;
-  keyEdged_.fill(false);
   for (auto& button : mouse_) button.down = button.up = false;
-  mouseEdged_.fill(false);
   mouseDelta_ = glm::vec2(0.0f);
   wheel_ = 0.0f;
   std::erase_if(touches_, [](const TouchRecord& r) { return r.touch.phase == TouchPhase::Ended; });
@@ -163,28 +161,20 @@ bool Input::Apply(const Event& event) {
   return true;
 }
 
-bool Input::ApplyKey(Key key, bool down) {
-  ButtonState& state = keys_[Index(key)];
-  if (state.held == down) return true;
-  if (keyEdged_[Index(key)]) return false;
-  keyEdged_[Index(key)] = true;
-  state.held = down;
-  (down ? state.down : state.up) = true;
+bool Input::ApplyEdge(ButtonState& state, bool held) {
+  if (state.held == held) return true;
+  if (state.down || state.up) return false;
+  state.held = held;
+  (held ? state.down : state.up) = true;
   return true;
 }
+
+bool Input::ApplyKey(Key key, bool down) { return ApplyEdge(keys_[Index(key)], down); }
 
 // Mouse button 0 is held while the device holds it or the primary touch is down;
 // only a change of that combined state is an edge.
 bool Input::ApplyMouseButton(int button, bool mouseDown, bool touchDown) {
-  const auto index = static_cast<std::size_t>(button);
-  ButtonState& state = mouse_[index];
-  const bool held = mouseDown || touchDown;
-  if (state.held == held) return true;
-  if (mouseEdged_[index]) return false;
-  mouseEdged_[index] = true;
-  state.held = held;
-  (held ? state.down : state.up) = true;
-  return true;
+  return ApplyEdge(mouse_[static_cast<std::size_t>(button)], mouseDown || touchDown);
 }
 
 void Input::MovePointer(glm::vec2 position, bool countDelta) {

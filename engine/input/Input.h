@@ -112,6 +112,8 @@ class Input {
     bool down = false;
     bool up = false;
   };
+  /// Moves a key or button to `held`; false when it already had its one edge this frame.
+  static bool ApplyEdge(ButtonState& state, bool held);
   enum class AxisSource { Keys, StickX, StickY, MouseX, MouseY, Wheel };
   struct AxisEntry {
     std::string name;
@@ -155,11 +157,9 @@ class Input {
   std::vector<Event> carried_;
 
   std::array<ButtonState, kKeyCount> keys_{};
-  std::array<bool, kKeyCount> keyEdged_{};
 
   static constexpr int kMouseButtons = 3;
   std::array<ButtonState, kMouseButtons> mouse_{};
-  std::array<bool, kMouseButtons> mouseEdged_{};
   // What the mouse device itself holds; button 0 also counts the primary touch.
   std::array<bool, kMouseButtons> mouseDeviceHeld_{};
   bool primaryTouchHeld_ = false;
