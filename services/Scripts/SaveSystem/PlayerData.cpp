@@ -26,12 +26,6 @@ engine::Json ArrayOf(const std::vector<T>& values) {
   return array;
 }
 
-engine::Json ArrayOf(const std::vector<bool>& values) {
-  engine::Json array = engine::Json::Array();
-  for (bool value : values) array.PushBack(engine::Json(value));
-  return array;
-}
-
 [[noreturn]] void Fail(const std::string& field, const std::string& problem) {
   throw RecordReadError("member '" + field + "': " + problem);
 }

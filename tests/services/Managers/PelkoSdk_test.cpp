@@ -23,7 +23,7 @@ class FacadeProbe : public engine::Component {
   void Update() override { initializedSeenInUpdate.push_back(sdk->IsInitialized()); }
 };
 
-pelko::PelkoSdk& Facade(Harness& h) { return *h.world().FindObject("PelkoSdk")->GetComponent<pelko::PelkoSdk>(); }
+pelko::PelkoSdk& Facade(Harness& h) { return h.Get<pelko::PelkoSdk>("PelkoSdk"); }
 
 TEST(PelkoSdk, StartsUpOverThreeFramesAndLogsInOrder) {
   Harness h;

@@ -37,13 +37,13 @@ TEST(LocalisationText, FillsItsLabelOnceTheServicesAreReadyInTheirLanguage) {
                                       LabelObject("Legacy", "start", false, true) + "," +
                                       LabelObject("Bare", "start", false, false));
     ASSERT_TRUE(h.Boot(larnwick::testing::AssetsDir() / "scenes" / "project.json", {scene}));
-    auto& both = *h.world().FindObject("Both");
+    auto& both = h.Object("Both");
     h.Frames(2);
     EXPECT_EQ(both.GetComponent<engine::Label>()->text(), "editor");
     h.Frames(1);
     EXPECT_EQ(both.GetComponent<engine::Label>()->text(), expected);
     EXPECT_EQ(both.GetComponent<engine::LegacyLabel>()->text(), "editor") << "only the rich-text label is filled";
-    EXPECT_EQ(h.world().FindObject("Legacy")->GetComponent<engine::LegacyLabel>()->text(), expected);
+    EXPECT_EQ(h.Get<engine::LegacyLabel>("Legacy").text(), expected);
     EXPECT_TRUE(h.Errors().empty());
   }
 }
@@ -53,7 +53,7 @@ TEST(LocalisationText, AMissingKeyKeepsTheEditorTextAndLogsOneFailure) {
   auto scene = LabelScene("missing", LabelObject("Label", "no_such_key", true, false));
   ASSERT_TRUE(h.Boot(larnwick::testing::AssetsDir() / "scenes" / "project.json", {scene}));
   h.Frames(10);
-  EXPECT_EQ(h.world().FindObject("Label")->GetComponent<engine::Label>()->text(), "editor");
+  EXPECT_EQ(h.Get<engine::Label>("Label").text(), "editor");
   ASSERT_EQ(h.Errors().size(), 1u);
   EXPECT_NE(h.Errors()[0].find("no_such_key"), std::string::npos);
 }
@@ -63,7 +63,7 @@ TEST(LocalisationText, ALabelDestroyedWhileWaitingDoesNothing) {
   auto scene = LabelScene("destroyed", LabelObject("Label", "start", true, false));
   ASSERT_TRUE(h.Boot(larnwick::testing::AssetsDir() / "scenes" / "project.json", {scene}));
   h.Frames(1);
-  h.world().Destroy(*h.world().FindObject("Label"));
+  h.world().Destroy(h.Object("Label"));
   h.Frames(5);
   EXPECT_TRUE(h.Errors().empty());
 }

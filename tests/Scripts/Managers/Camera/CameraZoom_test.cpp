@@ -23,7 +23,7 @@ struct ZoomFixture {
   explicit ZoomFixture(bool withRig = true) {
     EXPECT_TRUE(h.BootGame());
     engine::InstallCameraRig(h.world());
-    hub = h.world().FindObject("GameManager")->GetComponent<GameManager>().Get();
+    hub = &h.Get<GameManager>("GameManager");
     zoom = &h.Spawn<CameraZoom>("Camera rig holder");
     if (withRig) {
       rig = &h.world().CreateObject("Rig", &zoom->transform()).AddComponent<engine::OrbitRig>();

@@ -29,7 +29,7 @@ struct HubFixture {
   GameManager* hub = nullptr;
   HubFixture() {
     EXPECT_TRUE(h.BootGame());
-    hub = h.world().FindObject("GameManager")->GetComponent<GameManager>().Get();
+    hub = &h.Get<GameManager>("GameManager");
   }
   Listener& Add(const std::string& name) {
     auto& listener = h.world().CreateObject(name).AddComponent<Listener>();
@@ -86,7 +86,7 @@ TEST(GameManager, RaisesInitGameInTheSamePassAsIsInitializedAndLoadsTheRecord) {
   HubFixture f;
   auto& listener = f.Add("listener");
   listener.Listen();
-  auto& sdk = *f.h.world().FindObject("PelkoSdk")->GetComponent<pelko::PelkoSdk>();
+  auto& sdk = f.h.Get<pelko::PelkoSdk>("PelkoSdk");
   bool initializedAtInitGame = false;
   listener.react = [&](GameState state) {
     if (state == GameState::initGame) initializedAtInitGame = sdk.IsInitialized() && f.h.world().time().frameCount == 2;
@@ -122,7 +122,7 @@ TEST(GameManager, AStoredRecordIsLoadedAndAnUnreadableOneNoLongerBlocksTheGame) 
     h.store().SetString("saveLocal", stored);
     ASSERT_TRUE(h.BootGame());
     h.Frames(3);
-    auto& hub = *h.world().FindObject("GameManager")->GetComponent<GameManager>();
+    auto& hub = h.Get<GameManager>("GameManager");
     ASSERT_TRUE(hub.HasPlayerData()) << stored;
     EXPECT_EQ(hub.PlayerData().coin, coin);
   }

@@ -18,7 +18,7 @@ class MoveHearer : public engine::Component {
 TEST(InputManager, RelaysVectorsUnchangedZeroIncludedAndOncePerSubscription) {
   larnwick::testing::Harness h;
   ASSERT_TRUE(h.BootGame());
-  auto& hub = *h.world().FindObject("InputManager")->GetComponent<InputManager>();
+  auto& hub = h.Get<InputManager>("InputManager");
   hub.UpdatePlayerMoveChanged({1, 0});  // nobody listens: dropped
   hub.UpdateCameraRotateChanged({3, 4});
   auto& object = h.world().CreateObject("hearer");

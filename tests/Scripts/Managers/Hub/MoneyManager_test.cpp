@@ -30,8 +30,8 @@ struct CoinFixture {
   explicit CoinFixture(const char* stored = nullptr) {
     if (stored) h.store().SetString("saveLocal", stored);
     EXPECT_TRUE(h.BootGame());
-    money = h.world().FindObject("MoneyManager")->GetComponent<MoneyManager>().Get();
-    hub = h.world().FindObject("GameManager")->GetComponent<GameManager>().Get();
+    money = &h.Get<MoneyManager>("MoneyManager");
+    hub = &h.Get<GameManager>("GameManager");
     watcher = &h.world().CreateObject("watcher").AddComponent<CoinWatcher>();
     watcher->money = money;
     watcher->hub = hub;

@@ -37,7 +37,7 @@ namespace {
 
 using larnwick::testing::Harness;
 
-GameManager& Hub(Harness& h) { return *h.world().FindObject("GameManager")->GetComponent<GameManager>(); }
+GameManager& Hub(Harness& h) { return h.Get<GameManager>("GameManager"); }
 
 TEST(SceneController, StartLoadsTheLevelAndRestartTheMenuWithTimeRunning) {
   Harness h;
@@ -100,7 +100,7 @@ TEST(FirebaseSetup, KeepsTheAppOnSuccessAndLogsOneErrorOtherwise) {
     h.analytics().SetStatus(status);
     ASSERT_TRUE(h.BootGame());
     h.Frames(5);
-    auto& setup = *h.world().FindObject("FirebaseSetup")->GetComponent<FirebaseSetup>();
+    auto& setup = h.Get<FirebaseSetup>("FirebaseSetup");
     bool ok = status == engine::DependencyStatus::Available;
     EXPECT_EQ(setup.hasApp(), ok);
     // Two independent checks: the services start-up's and the scene's.

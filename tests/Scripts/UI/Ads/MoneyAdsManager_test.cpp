@@ -11,7 +11,7 @@ namespace {
 TEST(MoneyAdsManager, ThePopUpStartsHiddenAndEachAdvertisementWatchedToItsEndPaysOneHundredCoins) {
   Game g(false);
   EXPECT_FALSE(g.Get("CoinsPopupPanel").activeSelf());
-  MoneyManager& money = *g.h.world().FindObject("MoneyManager")->GetComponent<MoneyManager>();
+  MoneyManager& money = g.h.Get<MoneyManager>("MoneyManager");
   const std::int32_t start = money.GetCoin();
 
   // Something else shows the pop-up (the shop's not-enough-coins notice).

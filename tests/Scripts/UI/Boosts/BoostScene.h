@@ -82,7 +82,7 @@ struct BoostScene {
            ("larnwick-boosts-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
     std::ofstream(file) << kLevel;
     EXPECT_TRUE(h.Boot(larnwick::testing::AssetsDir() / "scenes" / "project.json", {file}));
-    hub = h.world().FindObject("GameManager")->GetComponent<GameManager>().Get();
+    hub = &h.Get<GameManager>("GameManager");
     Record();
     h.Frames(3);
     recorder->heard.clear();  // initGame

@@ -46,8 +46,8 @@ struct ControlsFixture {
 
   ControlsFixture() {
     EXPECT_TRUE(h.BootGame());
-    gameManager = h.world().FindObject("GameManager")->GetComponent<GameManager>().Get();
-    hub = h.world().FindObject("InputManager")->GetComponent<InputManager>().Get();
+    gameManager = &h.Get<GameManager>("GameManager");
+    hub = &h.Get<InputManager>("InputManager");
     hub->OnPlayerMoveChanged.Subscribe(&heard, &Heard::Move);
     hub->OnCameraRotateChanged.Subscribe(&heard, &Heard::Rotate);
     gameManager->OnPlayerStateChanged.Subscribe(&heard, &Heard::Player);

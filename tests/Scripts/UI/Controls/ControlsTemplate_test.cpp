@@ -30,17 +30,16 @@ struct TemplateFixture {
     EXPECT_TRUE(h.Boot(ProjectScene(), {scene.file}));
     // Nothing else turns the rig here: in the level the camera control clears these
     // names while the touch area is not held.
-    rig = w.FindObject("Rig")->GetComponent<engine::OrbitRig>().Get();
+    rig = &h.Get<engine::OrbitRig>("Rig");
     rig->xAxis.SetName("");
     rig->yAxis.SetName("");
-    w.FindObject("InputManager")->GetComponent<InputManager>()->OnCameraRotateChanged.Subscribe(&heard, &Heard::Rotate);
-    w.FindObject("InputManager")->GetComponent<InputManager>()->OnPlayerMoveChanged.Subscribe(&heard, &Heard::Move);
-    w.FindObject("GameManager")->GetComponent<GameManager>()->OnPlayerStateChanged.Subscribe(&heard, &Heard::Player);
+    h.Get<InputManager>("InputManager").OnCameraRotateChanged.Subscribe(&heard, &Heard::Rotate);
+    h.Get<InputManager>("InputManager").OnPlayerMoveChanged.Subscribe(&heard, &Heard::Move);
+    h.Get<GameManager>("GameManager").OnPlayerStateChanged.Subscribe(&heard, &Heard::Player);
   }
-  bool Active(const char* name) const { return w.FindObject(name)->activeInHierarchy(); }
-  std::string Text(const char* parent) const {
-    engine::SceneObject* object = w.FindObject(parent);
-    return object->GetComponentInChildren<engine::Label>(true)->text();
+  bool Active(const char* name) { return h.Object(name).activeInHierarchy(); }
+  std::string Text(const char* parent) {
+    return h.Object(parent).GetComponentInChildren<engine::Label>(true)->text();
   }
   void Tap(glm::vec2 at) {
     h.input().MouseMove(at);
@@ -70,7 +69,7 @@ TEST(ControlsTemplate, LoadsUnderTheLevelCanvasWithTheTouchSetSelectedAndRussian
   EXPECT_EQ(f.Text("ButtonBox"), "Коробка");
   EXPECT_EQ(f.Text("DragHint"), "Проведи, чтобы осмотреться");
   // The keyboard hint is hidden from the start; shown, it is worded too.
-  f.w.FindObject("MoveHintPC")->SetActive(true);
+  f.h.Object("MoveHintPC").SetActive(true);
   f.h.Frames(2);
   EXPECT_EQ(f.Text("MoveHintPC"), "Двигайся клавишами WASD или стрелками");
   EXPECT_TRUE(f.h.Errors().empty()) << f.h.Errors()[0];
@@ -104,7 +103,7 @@ TEST(ControlsTemplate, ButtonsStickAndDragAreaWorkThroughRealPointers) {
     f.h.input().MouseMove({800.0f + 20.0f * static_cast<float>(i), 800});
     f.h.Frames(1);
   }
-  EXPECT_TRUE(f.w.FindObject("TouchFieldMobile")->GetComponent<FixedTouchField>()->pressed);
+  EXPECT_TRUE(f.h.Get<FixedTouchField>("TouchFieldMobile").pressed);
   EXPECT_FALSE(f.Active("DragHint"));
   ASSERT_EQ(f.heard.rotations.size(), 6u);
   float heading = 0.0f;
@@ -121,7 +120,7 @@ TEST(ControlsTemplate, ButtonsStickAndDragAreaWorkThroughRealPointers) {
 
 TEST(ControlsTemplate, LosingHidesTheControlsAndContinuingBringsThemBackAcrossAReload) {
   TemplateFixture f({});
-  auto& gameManager = *f.w.FindObject("GameManager")->GetComponent<GameManager>();
+  auto& gameManager = f.h.Get<GameManager>("GameManager");
   gameManager.UpdateGameState(GameState::lose);
   EXPECT_FALSE(f.Active("Controls"));
   EXPECT_FALSE(f.Active("ButtonJump"));

@@ -40,12 +40,11 @@ TEST(InputHandlerManager, SelectsTheTouchSetOnEveryDeviceAndStopsAtAMissingRefer
     larnwick::testing::Harness h;
     TempScene scene(SelectionScene(c.fields));
     ASSERT_TRUE(h.Boot(ProjectScene(), {scene.file}));
-    engine::World& w = h.world();
-    EXPECT_EQ(w.FindObject("Mobile")->activeSelf(), c.mobile);
-    EXPECT_EQ(w.FindObject("PC")->activeSelf(), c.pc);
-    EXPECT_EQ(w.FindObject("Controller")->activeSelf(), c.controller);
-    EXPECT_EQ(w.FindObject("MobileHint")->activeSelf(), c.mobile) << "a drag area shows its hint when created";
-    EXPECT_EQ(w.FindObject("PCHint")->activeSelf(), c.pc) << "the desktop area's hint goes with it";
+    EXPECT_EQ(h.Object("Mobile").activeSelf(), c.mobile);
+    EXPECT_EQ(h.Object("PC").activeSelf(), c.pc);
+    EXPECT_EQ(h.Object("Controller").activeSelf(), c.controller);
+    EXPECT_EQ(h.Object("MobileHint").activeSelf(), c.mobile) << "a drag area shows its hint when created";
+    EXPECT_EQ(h.Object("PCHint").activeSelf(), c.pc) << "the desktop area's hint goes with it";
     ASSERT_EQ(h.Errors().size(), c.errors);
     if (c.errors) {
       EXPECT_NE(h.Errors()[0].find("InputHandlerManager"), std::string::npos) << h.Errors()[0];

@@ -41,8 +41,8 @@ struct HudScene {
            ("larnwick-hud-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
     std::ofstream(file) << levelText;
     EXPECT_TRUE(h.Boot(larnwick::testing::AssetsDir() / "scenes" / "project.json", {file}));
-    hub = h.world().FindObject("GameManager")->GetComponent<GameManager>().Get();
-    money = h.world().FindObject("MoneyManager")->GetComponent<MoneyManager>().Get();
+    hub = &h.Get<GameManager>("GameManager");
+    money = &h.Get<MoneyManager>("MoneyManager");
   }
   ~HudScene() { std::filesystem::remove(file); }
 

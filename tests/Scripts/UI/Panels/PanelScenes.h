@@ -74,7 +74,7 @@ struct Game {
     return options;
   }
 
-  GameManager& hub() { return *h.world().FindObject("GameManager")->GetComponent<GameManager>(); }
+  GameManager& hub() { return h.Get<GameManager>("GameManager"); }
   /// The object of that name in the active scene, or null.
   engine::SceneObject* Find(const std::string& name) { return h.world().activeScene().Find(name); }
   engine::SceneObject& Get(const std::string& name) {
