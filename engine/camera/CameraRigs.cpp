@@ -37,12 +37,13 @@ void CameraRigs::Step(World& world) {
   const std::vector<OrbitRig*> rigs = rigs_;
   for (OrbitRig* rig : rigs) {
     if (std::find(rigs_.begin(), rigs_.end(), rig) == rigs_.end()) continue;
-    world.Guard("OrbitRig on '" + rig->gameObject().name() + "'", [&] { rig->UpdateRig(dt, input); });
+    world.Guard([rig] { return "OrbitRig on '" + rig->gameObject().name() + "'"; },
+                [&] { rig->UpdateRig(dt, input); });
   }
   const std::vector<ImpulseListener*> listeners = listeners_;
   for (ImpulseListener* listener : listeners) {
     if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) continue;
-    world.Guard("ImpulseListener on '" + listener->gameObject().name() + "'",
+    world.Guard([listener] { return "ImpulseListener on '" + listener->gameObject().name() + "'"; },
                 [&] { listener->ApplyImpulse(channel_, now); });
   }
   channel_.RemoveExpired(now);

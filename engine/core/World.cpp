@@ -81,6 +81,16 @@ bool World::Guard(std::string_view what, const std::function<void()>& call) {
   return false;
 }
 
+bool World::Guard(const std::function<std::string()>& describe, const std::function<void()>& call) {
+  try {
+    call();
+    return true;
+  } catch (...) {
+    ReportFailure(describe());
+  }
+  return false;
+}
+
 void World::Call(Component& component, void (Component::*callback)(), const char* name) {
   // The hot path of every frame: the description is built only when something throws.
   try {

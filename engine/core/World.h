@@ -130,6 +130,8 @@ class World {
   /// Runs `call` inside the engine's callback guard: an escaped exception is logged at
   /// error level with `what` and the frame goes on. Returns false if it threw.
   bool Guard(std::string_view what, const std::function<void()>& call);
+  /// The same, for hot paths: `describe` builds the description only if `call` throws.
+  bool Guard(const std::function<std::string()>& describe, const std::function<void()>& call);
 
   /// Lifecycle plumbing used by SceneObject and the scene loader.
   void Awaken(Component& component);

@@ -67,8 +67,8 @@ bool PointerDispatcher::Execute(SceneObject* target, const Pointer& pointer, con
     // An earlier handler may have disabled or deactivated this one.
     if (!component || !component->isActiveAndEnabled()) continue;
     PointerEventData data = DataOf(pointer);
-    std::string what = std::string(callback) + " of " + component->TypeName() + " on '" + target->name() + "'";
-    world_.Guard(what, [&] { call(*dynamic_cast<I*>(component), data); });
+    world_.Guard([&] { return std::string(callback) + " of " + component->TypeName() + " on '" + target->name() + "'"; },
+                 [&] { call(*dynamic_cast<I*>(component), data); });
   }
   return !handlers.empty();
 }
